@@ -1,0 +1,55 @@
+#pragma once
+// The program's state, grouped by what owns it. One Bench object lives as long as the window;
+// handlers receive the parts they use.
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Colours are kept as $00BBGGRR values, the layout the configuration and the bench's tables use.
+inline QColor bgr(uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+inline uint32_t toBgr(const QColor& c) {
+    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
+           (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+struct AppState {
+    QString CURRENTDIR;
+    uint8_t MODOVISTA = 2;
+    uint16_t TIPOLINGUA = 0;
+};
+
+struct Colours {
+    uint32_t ROSSO = 0x7847FA;
+    uint32_t VERDE = 0xB7E089;
+    uint32_t COLORETESTO = 0x44546A;
+    uint32_t COLORECAMPINE = 0xD6DCE4;
+    uint32_t COLORECAMPIE = 0xDDEBF7;
+    uint32_t COLOREDESCRIZIONI = 0x44546A;
+    uint32_t COLORESFONDO = 0xD6DCE4;
+};
+
+struct LinkState {
+    uint16_t COUNTER = 0;
+    uint16_t PUNTARXBUF = 0;
+};
+
+struct Channels {
+    std::array<double, 26> MISURE1{};
+    std::array<double, 26> MISURE{};
+    int32_t FILTER = 1;
+};
+
+struct TestState {
+    int MODE = 0;   // 0 no test, 1 running, 2 paused
+    uint32_t T = 0; // running seconds
+};
+
+struct Bench {
+    AppState app;
+    Colours colours;
+    LinkState link;
+    Channels channels;
+    TestState test;
+};

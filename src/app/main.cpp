@@ -1,0 +1,36 @@
+// Program entry: the main window runs its start-up sequence when it is created.
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/real_services.h"
+#include "app/tfskytorq.h"
+
+int main(int argc, char** argv) {
+#ifdef Q_OS_LINUX
+    const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("skytorq: no display found (DISPLAY and WAYLAND_DISPLAY are empty).\n"
+                   "Start it from a desktop session, or under a virtual display: xvfb-run -a skytorq\n",
+                   stderr);
+        return 2;
+    }
+#endif
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Skytorq"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skytorq.png")));
+
+    SilentOrAlsaBeeper beeper;
+    SystemClock clock;
+    SleepDelay delay;
+    QtDialogs dialogs;
+    EventLoopExit processExit;
+    Services services{&beeper, &clock, &delay, &dialogs, &processExit};
+
+    TFSkytorq window(services);
+    dialogs.setParent(&window);
+    window.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,96 @@
+#include "app/real_services.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QThread>
+#include <cmath>
+#include <vector>
+
+#ifdef SKYTORQ_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
+void SilentOrAlsaBeeper::beep(int frequencyHz, int durationMs) {
+    if (durationMs <= 0) return;
+#ifdef SKYTORQ_HAVE_ALSA
+    int card = -1;
+    if (snd_card_next(&card) == 0 && card >= 0) {
+        snd_pcm_t* pcm = nullptr;
+        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) == 0) {
+            constexpr unsigned rate = 22050;
+            if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate, 1,
+                                   100000) == 0) {
+                const size_t frames = static_cast<size_t>(rate) * static_cast<size_t>(durationMs) / 1000;
+                std::vector<int16_t> samples(frames);
+                for (size_t i = 0; i < frames; ++i)
+                    samples[i] = static_cast<int16_t>(
+                        8000 * std::sin(2.0 * M_PI * frequencyHz * static_cast<double>(i) / rate));
+                snd_pcm_sframes_t written = snd_pcm_writei(pcm, samples.data(), frames);
+                if (written < 0) snd_pcm_recover(pcm, static_cast<int>(written), 1);
+                snd_pcm_drain(pcm);
+                snd_pcm_close(pcm);
+                return;
+            }
+            snd_pcm_close(pcm);
+        }
+    }
+#else
+    (void)frequencyHz;
+#endif
+    // No sound card: keep the pause so the program's rhythm is the same everywhere.
+    QThread::msleep(static_cast<unsigned long>(durationMs));
+}
+
+Regional SystemClock::regional() const { return Regional::fromLocale(QLocale::system()); }
+
+void SleepDelay::wait(int milliseconds) {
+    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void QtDialogs::message(const QString& text, Icon icon) {
+    switch (icon) {
+    case Icon::Information:
+        QMessageBox::information(parent_, QStringLiteral("Skytorq"), text);
+        break;
+    case Icon::Warning:
+        QMessageBox::warning(parent_, QStringLiteral("Skytorq"), text);
+        break;
+    case Icon::Error:
+        QMessageBox::critical(parent_, QStringLiteral("Skytorq"), text);
+        break;
+    }
+}
+
+bool QtDialogs::question(const QString& title, const QString& text) {
+    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::inputBox(const QString& title, const QString& prompt, const QString& value) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, value, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtDialogs::openFile(const QString& title, const QString& dir, const QString& filter) {
+    const QString f = QFileDialog::getOpenFileName(parent_, title, dir, filter);
+    if (f.isEmpty()) return std::nullopt;
+    return f;
+}
+
+std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& dir, const QString& filter) {
+    const QString f = QFileDialog::getSaveFileName(parent_, title, dir, filter);
+    if (f.isEmpty()) return std::nullopt;
+    return f;
+}
+
+std::optional<QColor> QtDialogs::colour(const QColor& initial) {
+    const QColor c = QColorDialog::getColor(initial, parent_);
+    if (!c.isValid()) return std::nullopt;
+    return c;
+}
+
+void EventLoopExit::exit(int code) { QCoreApplication::exit(code); }

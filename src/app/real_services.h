@@ -1,0 +1,42 @@
+#pragma once
+// The services the program uses on a real desk.
+
+#include <QWidget>
+#include <memory>
+
+#include "app/services.h"
+
+class SilentOrAlsaBeeper : public Beeper {
+public:
+    void beep(int frequencyHz, int durationMs) override;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    Regional regional() const override;
+};
+
+class SleepDelay : public Delay {
+public:
+    void wait(int milliseconds) override;
+};
+
+class QtDialogs : public Dialogs {
+public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void message(const QString& text, Icon icon) override;
+    bool question(const QString& title, const QString& text) override;
+    std::optional<QString> inputBox(const QString& title, const QString& prompt, const QString& value) override;
+    std::optional<QString> openFile(const QString& title, const QString& dir, const QString& filter) override;
+    std::optional<QString> saveFile(const QString& title, const QString& dir, const QString& filter) override;
+    std::optional<QColor> colour(const QColor& initial) override;
+
+private:
+    QWidget* parent_ = nullptr;
+};
+
+class EventLoopExit : public ProcessExit {
+public:
+    void exit(int code) override;
+};

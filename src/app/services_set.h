@@ -1,0 +1,12 @@
+#pragma once
+// The services one window uses; whoever creates the window owns them.
+
+#include "app/services.h"
+
+struct Services {
+    Beeper* beeper = nullptr;
+    Clock* clock = nullptr;
+    Delay* delay = nullptr;
+    Dialogs* dialogs = nullptr;
+    ProcessExit* processExit = nullptr;
+};

@@ -1,0 +1,172 @@
+#include "app/tfskytorq.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QShortcut>
+
+#include "app/conversions.h"
+#include "app/guard.h"
+#include "app/text_file.h"
+
+TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
+    : QMainWindow(parent), shell(ui, bench, services), s_(services) {
+    ui.build(this);
+    wire();
+    FormCreate();
+}
+
+TFSkytorq::~TFSkytorq() = default;
+
+template <class F> void TFSkytorq::onAction(QAction* a, F f) {
+    connect(a, &QAction::triggered, this, guarded(s_.dialogs, std::move(f)));
+}
+
+void TFSkytorq::wire() {
+    onAction(ui.MenuItem16, [this] { MenuItem16Click(); });
+    onAction(ui.EsciVeloce, [this] { EsciVeloceClick(); });
+    // The quick exit has no visible menu item, so its key is a window shortcut.
+    auto* quick = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Q")), this);
+    connect(quick, &QShortcut::activated, ui.EsciVeloce, &QAction::trigger);
+    onAction(ui.MenuItem10, [this] { shell.MenuItem10Click(); });
+    connect(ui.PannelloAttesa, &Panel::clicked, this, guarded(s_.dialogs, [this] { shell.PannelloAttesaClick(); }));
+}
+
+QString TFSkytorq::logBookPath() const { return QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("Skytorq.log")); }
+
+QString TFSkytorq::configPath() const { return QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("Skytorq.ini")); }
+
+void TFSkytorq::FormCreate() {
+    ui.VersioneSoftware->setText(versionText());
+
+    bench.app.CURRENTDIR = QDir::currentPath();
+    QDir::setCurrent(bench.app.CURRENTDIR);
+    ui.PathFilesCertificati->setText(
+        QDir::toNativeSeparators(bench.app.CURRENTDIR + QStringLiteral("/certificati/")));
+
+    bench.app.MODOVISTA = 2;
+    VistaRidottaClick();
+
+    bench.link.PUNTARXBUF = 0;
+    bench.channels.FILTER = 1;
+
+    bench.colours = Colours{};
+    ColoreMisure();
+
+    // Scroll bars appear by themselves when the screen is smaller than the window's layout.
+
+    LeggiDati(QStringLiteral("skytorq.ini"));
+    LeggiCertificato(QString());
+
+    if (!ui.tnomcliente->text().isEmpty())
+        ui.Progressivo->setText(
+            DateToStrF(ui.tnomcliente->text() + QStringLiteral("MMMMMMMM"), s_.clock->now()).customerCode);
+
+    OpenPort(QStringLiteral("COM%1").arg(ui.SerialChannel->currentIndex() + 1));
+    bench.link.COUNTER = 0;
+    LFrequenzaRxClick();
+
+    shell.Debug();
+    bench.test.T = 0;
+
+    ui.TestRun->setStyleSheet(QStringLiteral("background-color: #ff0000;"));
+    ui.TestRun->hide();
+
+    shell.loadLogBook(logBookPath());
+
+    const QString photo = ui.ListaFoto->cell(0, 0);
+    if (!photo.isEmpty()) {
+        const QString path = QDir(QDir::fromNativeSeparators(ui.PathFilesCertificati->text())).filePath(photo);
+        QPixmap picture;
+        if (QFileInfo::exists(path) && picture.load(path))
+            ui.Image4->setPixmap(picture.scaled(ui.Image4->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+    Lingua(bench.app.TIPOLINGUA);
+    shell.AddLogBook(QStringLiteral("Avvio programma"));
+    KConfirmClick();
+
+    ui.RichiedeCertificato->setVisible(true);
+    ui.Panel10->setEnabled(true);
+}
+
+void TFSkytorq::FormResize() {
+    if (!(windowState() & Qt::WindowMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFSkytorq::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    ui.placeOverlays(this);
+    if (isVisible()) FormResize();
+}
+
+int TFSkytorq::SalvaDati(const QString& fileName) {
+    QDir::setCurrent(bench.app.CURRENTDIR);
+    // The whole configuration arrives with the configuration file handling; until then the file
+    // keeps the keys the window already owns.
+    QByteArray ini;
+    ini += "[Bench]\r\nVersioneSoftware=" + versionText().toUtf8() + "\r\n";
+    ini += "[Interface]\r\nLingua=" + QByteArray::number(bench.app.TIPOLINGUA) + "\r\n";
+    ini += "[Bench]\r\n";
+    ini += "SerialPort=" + QByteArray::number(ui.SerialChannel->currentIndex()) + "\r\n";
+    if (!writeFileAtomically(QDir(bench.app.CURRENTDIR).filePath(fileName), ini)) {
+        s_.dialogs->message(QStringLiteral("%1: %2").arg(fileName, QStringLiteral("cannot be written")),
+                            Dialogs::Icon::Error);
+        return -1;
+    }
+    return 0;
+}
+
+void TFSkytorq::MenuItem16Click() {
+    if (ui.Timer1->isActive()) {
+        shell.ShowProgress(100, shell.tr2(QStringLiteral("Terminare il test prima di uscire"),
+                                          QStringLiteral("End the test before quit")),
+                           QString(), 1);
+        return;
+    }
+    shell.ShowProgress(100, shell.tr2(QStringLiteral("Salvataggio file di configurazione"),
+                                      QStringLiteral("Saving configuration file")),
+                       QString(), 1);
+    if (SalvaDati(QStringLiteral("Skytorq.ini")) < 0) {
+        shell.ShowProgress(100, shell.tr2(QStringLiteral("Errore salvataggio file di configurzione"),
+                                          QStringLiteral("Saving configuration file error")),
+                           QString(), 3);
+        return;
+    }
+    shell.AddLogBook(QStringLiteral("Termine programma"));
+    shell.ShowProgress(100, shell.tr2(QStringLiteral("Salvataggio file di log"), QStringLiteral("Saving log file")),
+                       QString(), 1);
+    if (!shell.saveLogBook(logBookPath()))
+        s_.dialogs->message(shell.tr2(QStringLiteral("Impossibile scrivere il file di log ") + logBookPath(),
+                                      QStringLiteral("Cannot write the log file ") + logBookPath()),
+                            Dialogs::Icon::Warning);
+    shell.ShowProgress(100, shell.tr2(QStringLiteral("Connessione al server"), QStringLiteral("Server connection")),
+                       QString(), 1);
+    const int r = SendToServer(QStringLiteral("log"), QStringLiteral("Skytorq.log"));
+    if (r < 0)
+        shell.ShowProgress(100, shell.tr2(QStringLiteral("Problemi di connessione al server %1").arg(r),
+                                          QStringLiteral("Server connection error %1").arg(r)),
+                           QString(), 3);
+    shell.ShowProgress(100, shell.tr2(QStringLiteral("Grazie di aver lavorato con me"),
+                                      QStringLiteral("Thank you to have worked with me")),
+                       shell.tr2(QStringLiteral("ti auguro una buona giornata :)"), QStringLiteral("have a nice day :)")),
+                       3);
+    exiting_ = true;
+    s_.processExit->exit(0);
+}
+
+void TFSkytorq::EsciVeloceClick() {
+    exiting_ = true;
+    s_.processExit->exit(0);
+}
+
+void TFSkytorq::closeEvent(QCloseEvent* e) {
+    // Closing the window from the desktop takes the same road as "Esci", so the configuration
+    // and the log book are never lost; a running test keeps the window open.
+    if (exiting_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    guarded(s_.dialogs, [this] { MenuItem16Click(); })();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The main window: creates the controls, the state and the handlers, and wires them together.
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app/bench.h"
+#include "app/services_set.h"
+#include "app/shell.h"
+#include "ui/main_ui.h"
+
+class TFSkytorq : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFSkytorq(const Services& services, QWidget* parent = nullptr);
+    ~TFSkytorq() override;
+
+    MainUi ui;
+    Bench bench;
+    Shell shell;
+
+    static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
+    QString logBookPath() const;
+    QString configPath() const;
+
+    void FormCreate();
+    void FormResize();
+    void MenuItem16Click();
+    void EsciVeloceClick();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void wire();
+    template <class F> void onAction(QAction* a, F f);
+
+    // Steps of the start-up and exit sequences whose handlers arrive with later parts of the program.
+    void VistaRidottaClick() {}
+    void ColoreMisure() {}
+    void LeggiDati(const QString&) {}
+    void LeggiCertificato(const QString&) {}
+    void OpenPort(const QString&) {}
+    void LFrequenzaRxClick() {}
+    void Lingua(int) {}
+    void KConfirmClick() {}
+    int SalvaDati(const QString& fileName);
+    int SendToServer(const QString&, const QString&) { return 0; }
+
+    Services s_;
+    bool exiting_ = false;
+};

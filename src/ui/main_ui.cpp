@@ -1,0 +1,76 @@
+#include "ui/main_ui.h"
+
+#include <QHBoxLayout>
+
+namespace {
+QWidget* addPage(QTabWidget* tabs, const char* name, const QString& caption) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(page, caption);
+    return page;
+}
+} // namespace
+
+void MainUi::build(QMainWindow* w) {
+    w->setObjectName(QStringLiteral("FSkytorq"));
+    w->setWindowTitle(QStringLiteral("Skytorq"));
+    buildMenus(w);
+
+    scroll = build::named(new QScrollArea(w), "ScrollBox");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    content = build::named(new QWidget, "content");
+    content->setMinimumSize(designWidth, designHeight - 60);
+    scroll->setWidget(content);
+    w->setCentralWidget(scroll);
+
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->setSpacing(6);
+    auto* left = build::named(new QWidget(content), "LeftColumn");
+    left->setFixedWidth(310);
+    auto* middle = build::named(new QWidget(content), "MiddleColumn");
+    middle->setFixedWidth(440);
+    columns->addWidget(left);
+    columns->addWidget(middle);
+    buildLeftColumn(left);
+    buildMiddleColumn(middle);
+
+    PageControl1 = build::named(new QTabWidget(content), "PageControl1");
+    columns->addWidget(PageControl1, 1);
+    TabSheet6 = addPage(PageControl1, "TabSheet6", QStringLiteral("Baricentro"));
+    TabSheet5 = addPage(PageControl1, "TabSheet5", QStringLiteral("Certif.dati"));
+    TabSheet4 = addPage(PageControl1, "TabSheet4", QStringLiteral("Certif.misure"));
+    TabSheet7 = addPage(PageControl1, "TabSheet7", QStringLiteral("Grafici"));
+    TabSetting = addPage(PageControl1, "TabSetting", QStringLiteral("Impostazioni"));
+    TabSheet2 = addPage(PageControl1, "TabSheet2", QStringLiteral("ADC"));
+    TabSheet9 = addPage(PageControl1, "TabSheet9", QStringLiteral("Link"));
+    text1 = addPage(PageControl1, "text1", QStringLiteral("Text"));
+    TabSheet3 = addPage(PageControl1, "TabSheet3", QStringLiteral("LogBook"));
+    TabSheet1 = addPage(PageControl1, "TabSheet1", QStringLiteral("Calibrazione"));
+    buildBaricentroPage(TabSheet6);
+    buildDatiPage(TabSheet5);
+    buildMisurePage(TabSheet4);
+    buildGraficiPage(TabSheet7);
+    buildSettingsPage(TabSetting);
+    buildAdcPage(TabSheet2);
+    buildLinkPage(TabSheet9);
+    buildTextPage(text1);
+    buildLogBookPage(TabSheet3);
+    buildCalibrazionePage(TabSheet1);
+
+    StatusBar1 = build::named(new StatusBar({100, 400, 450, 50}, w), "StatusBar1");
+    w->setStatusBar(StatusBar1);
+    StatusBar1->setPanelText(0, QStringLiteral("Com:"));
+
+    buildOverlays(w);
+
+    Timer1 = build::timer(w, "Timer1", 1000, false);
+    Timer2 = build::timer(w, "Timer2", 10, true);
+    Timer3 = build::timer(w, "Timer3", 1000, true);
+    Timer4 = build::timer(w, "Timer4", 1000, true);
+}
+
+void MainUi::setPageVisible(QWidget* page, bool visible) const {
+    PageControl1->setTabVisible(PageControl1->indexOf(page), visible);
+}

@@ -1,0 +1,73 @@
+#include "ui/overlays.h"
+
+#include <QVBoxLayout>
+
+#include "ui/widgets/build.h"
+
+void OverlaysUi::buildOverlays(QWidget* w) {
+    PannelloAttesa = build::panel(w, "PannelloAttesa", QStringLiteral("Attendere ..."));
+    PannelloAttesa->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    PannelloAttesa->setFrameShape(QFrame::Box);
+    PannelloAttesa->setLineWidth(2);
+    {
+        QFont f = PannelloAttesa->font();
+        f.setPointSizeF(f.pointSizeF() * 1.6);
+        f.setBold(true);
+        PannelloAttesa->setFont(f);
+    }
+    auto* box = new QVBoxLayout(PannelloAttesa);
+    box->setContentsMargins(16, 56, 16, 16);
+    Panel6 = build::panel(PannelloAttesa, "Panel6");
+    Panel6->setFrameShape(QFrame::NoFrame);
+    {
+        QFont f = Panel6->font();
+        f.setPointSizeF(f.pointSizeF() * 0.7);
+        f.setBold(false);
+        Panel6->setFont(f);
+    }
+    ProgressPannelloAttesa = build::named(new QProgressBar(PannelloAttesa), "ProgressPannelloAttesa");
+    ProgressPannelloAttesa->setRange(0, 100);
+    ProgressPannelloAttesa->setValue(0);
+    ProgressPannelloAttesa->setTextVisible(false);
+    box->addWidget(Panel6, 1);
+    box->addWidget(ProgressPannelloAttesa);
+    PannelloAttesa->resize(560, 190);
+    PannelloAttesa->hide();
+
+    Panel3 = build::panel(w, "Panel3");
+    Panel3->setFrameShape(QFrame::Box);
+    auto* info = new QVBoxLayout(Panel3);
+    VersioneSoftware = build::label(Panel3, "VersioneSoftware", QStringLiteral("Skytorq"));
+    {
+        QFont f = VersioneSoftware->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.3);
+        VersioneSoftware->setFont(f);
+    }
+    info->addWidget(VersioneSoftware, 0, Qt::AlignHCenter);
+    auto* contact = new QLabel(QStringLiteral("Skytorq drone test bench\nsupport@skytorq.example"), Panel3);
+    contact->setAlignment(Qt::AlignCenter);
+    info->addWidget(contact);
+    Panel3->resize(420, 200);
+    Panel3->hide();
+
+    showerr = build::panel(w, "showerr");
+    showerr1 = build::panel(w, "showerr1");
+    for (Panel* p : {showerr, showerr1}) {
+        QFont f = p->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.5);
+        p->setFont(f);
+        p->setFrameShape(QFrame::Box);
+        p->resize(520, 60);
+        p->hide();
+    }
+}
+
+void OverlaysUi::placeOverlays(QWidget* w) {
+    const QPoint c = w->rect().center();
+    for (QWidget* p : {static_cast<QWidget*>(PannelloAttesa), static_cast<QWidget*>(Panel3)})
+        p->move(c - QPoint(p->width() / 2, p->height() / 2));
+    showerr->move(c.x() - showerr->width() / 2, 120);
+    showerr1->move(c.x() - showerr1->width() / 2, 190);
+}

@@ -1,0 +1,8 @@
+#include "ui/page_link.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+
+void LinkPageUi::buildLinkPage(QWidget* page) {
+    (void)page;
+}

@@ -1,0 +1,8 @@
+#include "ui/page_misure.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+
+void MisurePageUi::buildMisurePage(QWidget* page) {
+    (void)page;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// Services for tests: fixed time, no waiting, scripted dialogs; each records what it was asked.
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "app/services.h"
+#include "app/services_set.h"
+
+struct Beep {
+    int hz;
+    int ms;
+    bool operator==(const Beep&) const = default;
+};
+
+class RecordingBeeper : public Beeper {
+public:
+    void beep(int hz, int ms) override { beeps.push_back({hz, ms}); }
+    std::vector<Beep> beeps;
+};
+
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return time; }
+    Regional regional() const override { return settings; }
+    QDateTime time = QDateTime(QDate(2018, 2, 12), QTime(15, 30, 5));
+    Regional settings = Regional::italian();
+};
+
+class RecordingDelay : public Delay {
+public:
+    void wait(int ms) override {
+        waits.push_back(ms);
+        if (onWait) onWait(ms);
+    }
+    std::vector<int> waits;
+    std::function<void(int)> onWait;
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    void message(const QString& text, Icon) override { messages << text; }
+    bool question(const QString& title, const QString& text) override {
+        questions << title + QStringLiteral(": ") + text;
+        return pop(questionAnswers, true);
+    }
+    std::optional<QString> inputBox(const QString& title, const QString&, const QString&) override {
+        inputs << title;
+        return pop(inputAnswers, std::optional<QString>());
+    }
+    std::optional<QString> openFile(const QString& title, const QString&, const QString&) override {
+        fileDialogs << title;
+        return pop(fileAnswers, std::optional<QString>());
+    }
+    std::optional<QString> saveFile(const QString& title, const QString&, const QString&) override {
+        fileDialogs << title;
+        return pop(fileAnswers, std::optional<QString>());
+    }
+    std::optional<QColor> colour(const QColor&) override { return pop(colourAnswers, std::optional<QColor>()); }
+
+    QStringList messages, questions, inputs, fileDialogs;
+    std::deque<bool> questionAnswers;
+    std::deque<std::optional<QString>> inputAnswers, fileAnswers;
+    std::deque<std::optional<QColor>> colourAnswers;
+
+private:
+    template <class T> static T pop(std::deque<T>& q, T fallback) {
+        if (q.empty()) return fallback;
+        T v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+class RecordingExit : public ProcessExit {
+public:
+    void exit(int code) override { codes.push_back(code); }
+    std::vector<int> codes;
+};
+
+// One set of test services, wired into a Services value.
+struct TestServices {
+    RecordingBeeper beeper;
+    FixedClock clock;
+    RecordingDelay delay;
+    ScriptedDialogs dialogs;
+    RecordingExit processExit;
+    Services services() { return Services{&beeper, &clock, &delay, &dialogs, &processExit}; }
+};

@@ -1,0 +1,33 @@
+#pragma once
+// A main window started in its own empty working folder with the test services.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/tfskytorq.h"
+#include "support/test_services.h"
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override {
+        window.reset();
+        QDir::setCurrent(previous);
+    }
+    TFSkytorq& start() {
+        window = std::make_unique<TFSkytorq>(ts.services());
+        return *window;
+    }
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    QTemporaryDir dir;
+    QString previous;
+    TestServices ts;
+    std::unique_ptr<TFSkytorq> window;
+};
