@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/conversions.h"
+#include "support/qt_print.h"
 
 namespace {
 
@@ -198,6 +199,23 @@ TEST(TxtToFloat, ItalianThousandsSeparatorIsNotADecimalPoint) {
     Regional spaced = italian;
     spaced.thousands = QLatin1Char(' ');
     EXPECT_THROW(TxtToFloat(QStringLiteral("1 234"), spaced), ConversionError);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Regional, ItalianLocaleUsesCommaDecimalsAndPointThousands) {
+    const Regional it = Regional::fromLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(it.decimal, QLatin1Char(','));
+    EXPECT_EQ(it.thousands, QLatin1Char('.'));
+    EXPECT_EQ(fixed(-3.25, 1, it), QStringLiteral("-3,3"));
+    QStringList shown;
+    EXPECT_EQ(TxtToInt(QStringLiteral("1.000"), it, [&](const QString& m) { shown << m; }), 0);
+    EXPECT_EQ(shown.size(), 1); // "." is the thousands separator there: not a number
+    const Regional en = Regional::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(en.decimal, QLatin1Char('.'));
+    EXPECT_EQ(fixed(-3.25, 1, en), QStringLiteral("-3.3"));
 }
 
 } // namespace

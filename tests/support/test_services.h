@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/services.h"
+#include "support/qt_print.h"
 #include "app/services_set.h"
 
 struct Beep {

@@ -1,5 +1,5 @@
 # Test files of this folder; see tests/CMakeLists.txt.
-list(APPEND SKYTORQ_CORE_TESTS
-)
+include(${CMAKE_CURRENT_LIST_DIR}/pages_a.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/pages_b.cmake)
 list(APPEND SKYTORQ_GUI_TESTS
 )

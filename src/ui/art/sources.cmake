@@ -1,0 +1,3 @@
+# Files of this folder; see src/CMakeLists.txt.
+list(APPEND SKYTORQ_GUI_SOURCES
+)

@@ -1,0 +1,3 @@
+# Test files of this group; see tests/ui/sources.cmake.
+list(APPEND SKYTORQ_GUI_TESTS
+)
