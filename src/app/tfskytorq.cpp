@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QShortcut>
 
 #include "app/conversions.h"
@@ -92,6 +93,15 @@ void TFSkytorq::FormCreate() {
 
 void TFSkytorq::FormResize() {
     if (!(windowState() & Qt::WindowMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
+    // Without a window manager (a kiosk display, a virtual screen) nobody honours the state.
+    const QRect available = screen()->availableGeometry();
+    if (frameGeometry().size() != available.size() && size().width() < available.width())
+        setGeometry(available);
+}
+
+void TFSkytorq::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    FormResize();
 }
 
 void TFSkytorq::resizeEvent(QResizeEvent* e) {
