@@ -1,0 +1,47 @@
+#pragma once
+// The serial line to the measuring head, as the handlers see it. The real port (QtSerialPort) and
+// the in-memory one (MemoryPort) both stand behind this, so the poll and the commands run the same
+// way on a desk, in tests and in the replay tool.
+
+#include <cstdint>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The head's fixed line: 115200 baud, 8 data bits, no parity, 2 stop bits.
+struct LineSettings {
+    int32_t baudRate = 115200;
+    int dataBits = 8;
+    char parity = 'N'; // 'N' none, 'E' even, 'O' odd
+    int stopBits = 2;
+    bool operator==(const LineSettings&) const = default;
+};
+
+inline constexpr LineSettings kHeadLine{};
+
+class SerialPort {
+public:
+    virtual ~SerialPort() = default;
+
+    // Opens the port named "COM1".."COM40" with the head's line settings, closing any open port
+    // first. False when the name maps to no device or the device does not open; lastError() says why.
+    virtual bool open(const QString& name) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+
+    // The line settings in force; meaningful while open.
+    virtual LineSettings lineSettings() const = 0;
+
+    // Bytes received and not read yet; 0 when closed.
+    virtual int64_t bytesWaiting() = 0;
+    // Up to maxSize received bytes into data; the count read (0 when closed or nothing is there).
+    virtual int64_t read(char* data, int64_t maxSize) = 0;
+    // Sends all bytes; lost without a word when the port is closed.
+    virtual void write(QByteArrayView bytes) = 0;
+    // Drops whatever is waiting in the input.
+    virtual void discardInput() = 0;
+
+    // Why the last open failed, or why the port closed itself (a read error: cable pulled, the
+    // far end of a pseudo-terminal gone). Empty when nothing went wrong since the last open.
+    virtual QString lastError() const = 0;
+};
