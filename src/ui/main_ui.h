@@ -53,7 +53,7 @@ struct MainUi : MenuUi,
     StatusBar* StatusBar1 = nullptr;
 
     static constexpr int designWidth = 1717;
-    static constexpr int designHeight = 900;
+    static constexpr int designHeight = 935;
 
     void build(QMainWindow* window);
     // Controls shown only in the technicians' view.

@@ -1,15 +1,301 @@
 #include "ui/page_dati.h"
 
+#include <algorithm>
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <tuple>
+
+namespace {
+
+LabeledEdit* field(QWidget* parent, const char* name, const QString& caption, bool readOnly = false) {
+    LabeledEdit* e = build::edit(parent, name, caption);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+// Captions of one column get the width of the longest, so that the fields line up.
+void alignLabels(const QList<QLabel*>& labels) {
+    int w = 0;
+    for (QLabel* l : labels)
+        w = std::max(w, l->sizeHint().width());
+    for (QLabel* l : labels)
+        l->setFixedWidth(w);
+}
+
+QList<QLabel*> labelsOf(std::initializer_list<LabeledEdit*> edits) {
+    QList<QLabel*> labels;
+    for (LabeledEdit* e : edits)
+        labels << e->label();
+    return labels;
+}
+
+// A field with its unit label on the right, in one row of a grid.
+void place(QGridLayout* g, int row, int col, LabeledEdit* e, QLabel* unit = nullptr) {
+    g->addWidget(e, row, col);
+    if (unit) g->addWidget(unit, row, col + 1);
+}
+
+QLabel* unit(QWidget* parent, const char* name, const QString& text) {
+    QLabel* l = build::label(parent, name, text);
+    l->setMinimumWidth(28);
+    return l;
+}
+
+// Grids show all their rows without an inner scroll bar.
+void fitRows(QTableWidget* g) {
+    int h = 2 * g->frameWidth();
+    for (int r = 0; r < g->rowCount(); ++r)
+        h += g->rowHeight(r);
+    if (!g->horizontalHeader()->isHidden()) h += g->horizontalHeader()->sizeHint().height();
+    g->setFixedHeight(h);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// Column widths chosen so that the whole grid shows without scrolling.
+void setWidths(QTableWidget* g, std::initializer_list<int> widths) {
+    int c = 0, total = 2 * g->frameWidth();
+    for (int w : widths) {
+        g->setColumnWidth(c++, w);
+        total += w;
+    }
+    g->setFixedWidth(total);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace
 
 void DatiPageUi::buildDatiPage(QWidget* page) {
-    auto* box = new QVBoxLayout(page);
-    tnomcliente = build::edit(page, "tnomcliente", QStringLiteral("Nome"));
-    Progressivo = build::edit(page, "Progressivo", QStringLiteral("Codice cliente"));
-    ListaFoto = build::grid(page, "ListaFoto", 2, 10, 0, 0);
-    Image4 = build::label(page, "Image4", QString());
-    for (QWidget* w : {static_cast<QWidget*>(tnomcliente), static_cast<QWidget*>(Progressivo),
-                       static_cast<QWidget*>(ListaFoto), static_cast<QWidget*>(Image4)})
-        box->addWidget(w);
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(4, 4, 4, 4);
+    PannelloDatiCertificato = build::panel(page, "PannelloDatiCertificato");
+    PannelloDatiCertificato->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(PannelloDatiCertificato);
+
+    auto* grid = new QGridLayout(PannelloDatiCertificato);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(6);
+    buildCustomer(PannelloDatiCertificato);
+    buildDrone(PannelloDatiCertificato);
+    buildBattery(PannelloDatiCertificato);
+    grid->addWidget(GruppoCliente, 0, 0);
+    grid->addWidget(GruppoDrone, 0, 1);
+    grid->addWidget(GruppoAccessoriDrone, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+
+    PageControl2 = build::named(new QTabWidget(PannelloDatiCertificato), "PageControl2");
+    TabSheet10 = build::named(new QWidget, "TabSheet10");
+    TabSheet11 = build::named(new QWidget, "TabSheet11");
+    PageControl2->addTab(TabSheet10, QStringLiteral("Foto"));
+    PageControl2->addTab(TabSheet11, QStringLiteral("Dettaglio"));
+    buildPhotos(TabSheet10);
+    buildWiring(TabSheet11);
+    grid->addWidget(PageControl2, 2, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+}
+
+void DatiPageUi::buildCustomer(QWidget* parent) {
+    GruppoCliente = build::group(parent, "GruppoCliente", QStringLiteral("Cliente"));
+    auto* g = new QGridLayout(GruppoCliente);
+    g->setVerticalSpacing(3);
+    tnomcliente = field(GruppoCliente, "tnomcliente", QStringLiteral("Nominativo"));
+    tindcliente = field(GruppoCliente, "tindcliente", QStringLiteral("Indirizzo e città"));
+    tcapcliente = field(GruppoCliente, "tcapcliente", QStringLiteral("CAP"));
+    ttelcliente = field(GruppoCliente, "ttelcliente", QStringLiteral("Telefono"));
+    tmailcliente = field(GruppoCliente, "tmailcliente", QStringLiteral("Mail"));
+    // The customer code is derived from the name, never typed.
+    Progressivo = field(GruppoCliente, "Progressivo", QStringLiteral("Codice cliente"), true);
+    int row = 0;
+    for (LabeledEdit* e : {tnomcliente, tindcliente, tcapcliente, ttelcliente, tmailcliente, Progressivo})
+        g->addWidget(e, row++, 0);
+    alignLabels(labelsOf({tnomcliente, tindcliente, tcapcliente, ttelcliente, tmailcliente, Progressivo}));
+    g->setRowStretch(row, 1);
+}
+
+void DatiPageUi::buildDrone(QWidget* parent) {
+    GruppoDrone = build::group(parent, "GruppoDrone", QStringLiteral("Drone"));
+    auto* g = new QGridLayout(GruppoDrone);
+    g->setVerticalSpacing(3);
+    g->setHorizontalSpacing(4);
+    QWidget* p = GruppoDrone;
+    tmarcadrone = field(p, "tmarcadrone", QStringLiteral("Marca"));
+    tmodellodrone = field(p, "tmodellodrone", QStringLiteral("Modello"));
+    tseriale = field(p, "tseriale", QStringLiteral("Seriale"));
+    tneliche = field(p, "tneliche", QStringLiteral("Num.eliche"));
+    tdiamin = field(p, "tdiamin", QStringLiteral("Dia assi rot."));
+    tdiaeliche = field(p, "tdiaeliche", QStringLiteral("Dia eliche"));
+    tframedia = field(p, "tframedia", QStringLiteral("Frame dia"));
+    tframespess = field(p, "tframespess", QStringLiteral("Frame spess."));
+    tdiamax = field(p, "tdiamax", QStringLiteral("Ingom. max"), true);
+    TperditeFrame = field(p, "TperditeFrame", QStringLiteral("Perdite frame"), true);
+    UMN28 = unit(p, "UMN28", QStringLiteral("n."));
+    UMN26 = unit(p, "UMN26", QStringLiteral("mm"));
+    UMN27 = unit(p, "UMN27", QStringLiteral("mm"));
+    UMN29 = unit(p, "UMN29", QStringLiteral("mm"));
+    UMN30 = unit(p, "UMN30", QStringLiteral("mm"));
+    UMN31 = unit(p, "UMN31", QStringLiteral("mm"));
+    UMN32 = unit(p, "UMN32", QStringLiteral("%"));
+    lperditeframe = build::label(p, "lperditeframe", QStringLiteral("Spinta persa sui bracci del frame"));
+    lperditeframe->setWordWrap(true);
+    BottoneCalcola = build::button(p, "BottoneCalcola", QStringLiteral("Calcola"));
+
+    int row = 0;
+    place(g, row++, 0, tmarcadrone);
+    place(g, row++, 0, tmodellodrone);
+    place(g, row++, 0, tseriale);
+    place(g, row++, 0, tneliche, UMN28);
+    place(g, row++, 0, tdiamin, UMN26);
+    place(g, row++, 0, tdiaeliche, UMN27);
+    row = 0;
+    place(g, row++, 2, tframedia, UMN29);
+    place(g, row++, 2, tframespess, UMN30);
+    place(g, row++, 2, tdiamax, UMN31);
+    place(g, row++, 2, TperditeFrame, UMN32);
+    g->addWidget(lperditeframe, row++, 2, 1, 2);
+    g->addWidget(BottoneCalcola, row, 2, 1, 2, Qt::AlignRight);
+    alignLabels(labelsOf({tmarcadrone, tmodellodrone, tseriale, tneliche, tdiamin, tdiaeliche}));
+    alignLabels(labelsOf({tframedia, tframespess, tdiamax, TperditeFrame}));
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(2, 1);
+    g->setColumnMinimumWidth(1, 28);
+    g->setRowStretch(6, 1);
+}
+
+void DatiPageUi::buildBattery(QWidget* parent) {
+    GruppoAccessoriDrone = build::group(parent, "GruppoAccessoriDrone", QStringLiteral("Batteria"));
+    auto* g = new QGridLayout(GruppoAccessoriDrone);
+    g->setVerticalSpacing(3);
+    g->setHorizontalSpacing(4);
+    QWidget* p = GruppoAccessoriDrone;
+    tbatttype = field(p, "tbatttype", QStringLiteral("Tipo batteria"));
+    auto* cells = new QLabel(QStringLiteral("Celle"), p);
+    nvbatt =
+        build::combo(p, "nvbatt",
+                     {QStringLiteral("1S  3.7V"), QStringLiteral("2S  7.4V"), QStringLiteral("3S  11.1V"),
+                      QStringLiteral("4S  14.8V"), QStringLiteral("5S  18.5V"), QStringLiteral("6S  22.2V")});
+    cells->setBuddy(nvbatt);
+    tcapbattdrone = field(p, "tcapbattdrone", QStringLiteral("Batt.cap."));
+    tbattc = field(p, "tbattc", QStringLiteral("Batt.C"));
+    tbattcmax = field(p, "tbattcmax", QStringLiteral("Batt.C max"));
+    batteryweight = field(p, "batteryweight", QStringLiteral("Peso batt."));
+    // Computed by the drone calculation.
+    tvbattdrone = field(p, "tvbattdrone", QStringLiteral("Batt.voltage"), true);
+    tspuntobattdrone = field(p, "tspuntobattdrone", QStringLiteral("Batt.spunto"), true);
+    UMN33 = unit(p, "UMN33", QStringLiteral("mAh"));
+    UMN36 = unit(p, "UMN36", QStringLiteral("C"));
+    UMN37 = unit(p, "UMN37", QStringLiteral("C"));
+    UMN38 = unit(p, "UMN38", QStringLiteral("g"));
+    UMN34 = unit(p, "UMN34", QStringLiteral("V"));
+    UMN35 = unit(p, "UMN35", QStringLiteral("A"));
+
+    auto* cellRow = new QHBoxLayout;
+    cellRow->setSpacing(4);
+    cellRow->addWidget(cells);
+    cellRow->addWidget(nvbatt, 1);
+    place(g, 0, 0, tbatttype);
+    g->addLayout(cellRow, 0, 2);
+    place(g, 0, 4, tcapbattdrone, UMN33);
+    place(g, 0, 6, batteryweight, UMN38);
+    place(g, 1, 0, tbattc, UMN36);
+    place(g, 1, 2, tbattcmax, UMN37);
+    place(g, 1, 4, tvbattdrone, UMN34);
+    place(g, 1, 6, tspuntobattdrone, UMN35);
+    alignLabels(labelsOf({tbatttype, tbattc}));
+    alignLabels(QList<QLabel*>{cells, tbattcmax->label()});
+    alignLabels(labelsOf({tcapbattdrone, tvbattdrone}));
+    alignLabels(labelsOf({batteryweight, tspuntobattdrone}));
+    for (int c = 0; c < 8; c += 2) {
+        g->setColumnStretch(c, 1);
+        g->setColumnMinimumWidth(c + 1, 28);
+    }
+}
+
+void DatiPageUi::buildPhotos(QWidget* tab) {
+    auto* box = new QVBoxLayout(tab);
+    box->setContentsMargins(4, 4, 4, 4);
+    Glistafoto = build::group(tab, "Glistafoto", QStringLiteral("Foto del drone"));
+    box->addWidget(Glistafoto);
+    auto* row = new QHBoxLayout(Glistafoto);
+    ListaFoto = build::grid(Glistafoto, "ListaFoto", 2, 10, 0, 0);
+    // Every row holds a photo, so the column titles live in the header, not in row 0.
+    ListaFoto->setHorizontalHeaderLabels({QStringLiteral("Nome file"), QStringLiteral("Dim [K]")});
+    ListaFoto->horizontalHeader()->show();
+    setWidths(ListaFoto, {220, 70});
+    fitRows(ListaFoto);
+    ListaFoto->setContextMenuPolicy(Qt::CustomContextMenu);
+    Image4 = build::label(Glistafoto, "Image4", QString());
+    Image4->setFrameShape(QFrame::StyledPanel);
+    Image4->setAlignment(Qt::AlignCenter);
+    Image4->setMinimumSize(320, 240);
+    Image4->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    row->addWidget(ListaFoto, 0, Qt::AlignTop);
+    row->addWidget(Image4, 1);
+}
+
+void DatiPageUi::buildWiring(QWidget* tab) {
+    auto* grid = new QGridLayout(tab);
+    grid->setContentsMargins(4, 4, 4, 4);
+
+    GruppoCaviBatteria = build::group(tab, "GruppoCaviBatteria", QStringLiteral("Resistenza cavi"));
+    PerditeDrone = build::grid(GruppoCaviBatteria, "PerditeDrone", 6, 6);
+    PerditeDrone->setEditable(true);
+    PerditeDrone->setRowTexts(0, 0,
+                              {QStringLiteral("Cavi"), QStringLiteral("Lungh."), QStringLiteral("Sez."),
+                               QStringLiteral("Qtà"), QStringLiteral("ro"), QStringLiteral("R [ohm]")});
+    PerditeDrone->setColumnTexts(0, 1, {QStringLiteral("Cavi motore"), QStringLiteral("Cavi batteria")});
+    for (int r = 1; r <= 5; ++r)
+        PerditeDrone->setCell(4, r, QStringLiteral("0.0168"));
+    rcab = field(GruppoCaviBatteria, "rcab", QStringLiteral("R cavi"));
+    UMN39 = unit(GruppoCaviBatteria, "UMN39", QStringLiteral("ohm"));
+    Label31 =
+        build::label(GruppoCaviBatteria, "Label31", QStringLiteral("Lungh. mm, Sez. mm², ro ohm·mm²/m"));
+
+    GruppoCaviBatteria1 = build::group(tab, "GruppoCaviBatteria1", QStringLiteral("Resistenza connettori"));
+    PerditeDrone1 = build::grid(GruppoCaviBatteria1, "PerditeDrone1", 6, 6);
+    PerditeDrone1->setEditable(true);
+    PerditeDrone1->setRowTexts(0, 0,
+                               {QStringLiteral("Connettori"), QStringLiteral("Modello"),
+                                QStringLiteral("Dia"), QStringLiteral("Qtà"), QStringLiteral("R[ohm]"),
+                                QStringLiteral("R[ohm]")});
+    PerditeDrone1->setColumnTexts(0, 1, {QStringLiteral("Conn.motore"), QStringLiteral("Conn. batteria")});
+    rcab1 = field(GruppoCaviBatteria1, "rcab1", QStringLiteral("R connettori"));
+    UMN42 = unit(GruppoCaviBatteria1, "UMN42", QStringLiteral("ohm"));
+    Label32 =
+        build::label(GruppoCaviBatteria1, "Label32", QStringLiteral("R di un connettore per la quantità"));
+
+    for (auto [group, table, total, um, note] :
+         {std::tuple{GruppoCaviBatteria, PerditeDrone, rcab, UMN39, Label31},
+          std::tuple{GruppoCaviBatteria1, PerditeDrone1, rcab1, UMN42, Label32}}) {
+        setWidths(table, {100, 66, 50, 40, 60, 72});
+        fitRows(table);
+        auto* g = new QGridLayout(group);
+        g->setVerticalSpacing(3);
+        g->addWidget(table, 0, 0, 1, 3);
+        g->addWidget(total, 1, 0);
+        g->addWidget(um, 1, 1);
+        g->addWidget(note, 1, 2);
+        g->setColumnStretch(2, 1);
+    }
+
+    alignLabels(labelsOf({rcab, rcab1}));
+
+    BomDrone = build::grid(tab, "BomDrone", 4, 16);
+    BomDrone->setEditable(true);
+    BomDrone->setRowTexts(0, 0,
+                          {QStringLiteral("Componenti"), QStringLiteral("Marca"), QStringLiteral("Modello"),
+                           QStringLiteral("Versione")});
+    BomDrone->setColumnTexts(0, 1,
+                             {QStringLiteral("Batteria"), QStringLiteral("Motori"), QStringLiteral("Eliche"),
+                              QStringLiteral("ESC"), QStringLiteral("Imu"), QStringLiteral("Frame"),
+                              QStringLiteral("GSM"), QStringLiteral("Ricevitore"),
+                              QStringLiteral("Telecomando")});
+    setWidths(BomDrone, {96, 100, 100, 80});
+    fitRows(BomDrone);
+
+    grid->addWidget(GruppoCaviBatteria, 0, 0);
+    grid->addWidget(GruppoCaviBatteria1, 1, 0);
+    grid->addWidget(BomDrone, 0, 1, 2, 1, Qt::AlignTop);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(1, 1);
 }

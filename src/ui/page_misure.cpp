@@ -1,8 +1,117 @@
 #include "ui/page_misure.h"
 
+#include <algorithm>
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Column 0 of the history is a fixed column: it is drawn like the titles.
+class FixedColumnDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == 0) option->backgroundBrush = option->palette.button();
+    }
+};
+
+LabeledEdit* field(QWidget* parent, const char* name, const QString& caption, bool readOnly,
+                   const QString& text = QString()) {
+    LabeledEdit* e = build::edit(parent, name, caption, text);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+} // namespace
 
 void MisurePageUi::buildMisurePage(QWidget* page) {
-    (void)page;
+    auto* box = new QVBoxLayout(page);
+    box->setContentsMargins(4, 4, 4, 4);
+    box->setSpacing(6);
+
+    GstoricoModel = build::named(new HistoryModel(page), "GstoricoModel");
+    Gstorico = build::named(new QTableView(page), "Gstorico");
+    Gstorico->setModel(GstoricoModel);
+    Gstorico->setItemDelegateForColumn(0, new FixedColumnDelegate(Gstorico));
+    QFont cells(QStringLiteral("Arial"));
+    cells.setPixelSize(13);
+    Gstorico->setFont(cells);
+    Gstorico->horizontalHeader()->setFont(cells);
+    Gstorico->horizontalHeader()->setDefaultSectionSize(56);
+    Gstorico->horizontalHeader()->setMinimumSectionSize(20);
+    Gstorico->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Gstorico->horizontalHeader()->setHighlightSections(false);
+    Gstorico->setColumnWidth(0, 64); // the time of day needs a little more than the others
+    Gstorico->setColumnWidth(11, 130);
+    // Fixed row heights keep a history of many thousand rows quick to scroll.
+    Gstorico->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Gstorico->verticalHeader()->setDefaultSectionSize(QFontMetrics(cells).height() + 6);
+    Gstorico->verticalHeader()->hide();
+    Gstorico->setWordWrap(false);
+    Gstorico->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Gstorico->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Gstorico->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
+    Gstorico->setContextMenuPolicy(Qt::CustomContextMenu);
+    box->addWidget(Gstorico, 1);
+
+    Panel9 = build::panel(page, "Panel9");
+    box->addWidget(Panel9);
+    auto* g = new QGridLayout(Panel9);
+    g->setContentsMargins(6, 6, 6, 6);
+    g->setHorizontalSpacing(12);
+    g->setVerticalSpacing(4);
+
+    tmisdata = field(Panel9, "tmisdata", QStringLiteral("Data"), true);
+    tmisora = field(Panel9, "tmisora", QStringLiteral("Ora"), true);
+    Autonomia1 = field(Panel9, "Autonomia1", QStringLiteral("Autonomia"), true);
+    auto* frameLabel = new QLabel(QStringLiteral("Perdite frame [%]"), Panel9);
+    tperditaframe1 = build::named(new QLineEdit(Panel9), "tperditaframe1");
+    tperditaframe1->setReadOnly(true);
+    frameLabel->setBuddy(tperditaframe1);
+    Rumore = field(Panel9, "Rumore", QStringLiteral("Rumorosità"), false, QStringLiteral("0"));
+    Rumore1 = field(Panel9, "Rumore1", QStringLiteral("Rumorosità max"), false, QStringLiteral("0"));
+    UMN40 = build::label(Panel9, "UMN40", QStringLiteral("db"));
+    UMN41 = build::label(Panel9, "UMN41", QStringLiteral("db"));
+    tmisnota = field(Panel9, "tmisnota", QStringLiteral("Nota dell'operatore"), false);
+    Button1 = build::button(Panel9, "Button1", QStringLiteral("Grafici"));
+
+    // Captions of one column line up on the longest.
+    for (auto column : {std::initializer_list<QLabel*>{tmisdata->label(), Rumore->label(), tmisnota->label()},
+                        std::initializer_list<QLabel*>{tmisora->label(), Rumore1->label()},
+                        std::initializer_list<QLabel*>{Autonomia1->label(), frameLabel}}) {
+        int w = 0;
+        for (QLabel* l : column)
+            w = std::max(w, l->sizeHint().width());
+        for (QLabel* l : column)
+            l->setFixedWidth(w);
+    }
+    auto* frameRow = new QHBoxLayout;
+    frameRow->setSpacing(4);
+    frameRow->addWidget(frameLabel);
+    frameRow->addWidget(tperditaframe1, 1);
+    auto* noise = new QHBoxLayout;
+    noise->setSpacing(4);
+    noise->addWidget(Rumore, 1);
+    noise->addWidget(UMN40);
+    auto* noiseMax = new QHBoxLayout;
+    noiseMax->setSpacing(4);
+    noiseMax->addWidget(Rumore1, 1);
+    noiseMax->addWidget(UMN41);
+
+    g->addWidget(tmisdata, 0, 0);
+    g->addWidget(tmisora, 0, 1);
+    g->addWidget(Autonomia1, 0, 2);
+    g->addLayout(noise, 1, 0);
+    g->addLayout(noiseMax, 1, 1);
+    g->addLayout(frameRow, 1, 2);
+    g->addWidget(tmisnota, 2, 0, 1, 3);
+    g->addWidget(Button1, 0, 3, 3, 1, Qt::AlignCenter);
+    for (int c = 0; c < 3; ++c)
+        g->setColumnStretch(c, 1);
 }

@@ -1,11 +1,337 @@
 #include "ui/page_settings.h"
 
+#include <algorithm>
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QHeaderView>
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 2, 6, 2);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        buttons_->addButton(b, i);
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    if (!items.isEmpty()) buttons_->button(0)->setChecked(true);
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) emit itemIndexChanged(id);
+    });
+}
+
+void RadioGroup::setItemIndex(int i) {
+    if (QAbstractButton* b = buttons_->button(i)) b->setChecked(true);
+}
+
+QStringList RadioGroup::items() const {
+    QStringList texts;
+    for (QAbstractButton* b : buttons_->buttons())
+        texts << b->text();
+    return texts;
+}
+
+namespace {
+
+LabeledEdit* field(QWidget* parent, const char* name, const QString& caption, const QString& text = QString(),
+                   bool readOnly = false) {
+    LabeledEdit* e = build::edit(parent, name, caption, text);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+// Captions of one column get the width of the longest, so that the fields line up.
+void alignLabels(const QList<QLabel*>& labels) {
+    int w = 0;
+    for (QLabel* l : labels)
+        w = std::max(w, l->sizeHint().width());
+    for (QLabel* l : labels)
+        l->setFixedWidth(w);
+}
+
+QList<QLabel*> labelsOf(std::initializer_list<LabeledEdit*> edits) {
+    QList<QLabel*> labels;
+    for (LabeledEdit* e : edits)
+        labels << e->label();
+    return labels;
+}
+
+// A drop-down list with its caption on the left, laid out like a labelled edit.
+QWidget* comboRow(QWidget* parent, QComboBox* combo, const QString& caption, QList<QLabel*>& labels) {
+    auto* row = new QWidget(parent);
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(4);
+    auto* l = new QLabel(caption, row);
+    labels << l;
+    l->setBuddy(combo);
+    combo->setParent(row);
+    // The list's width follows the layout, not its longest entry.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(9);
+    box->addWidget(l);
+    box->addWidget(combo, 1);
+    return row;
+}
+
+QLabel* heading(QWidget* parent, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+// One column of fields with aligned captions; the two columns of a group keep their own row heights.
+class Column {
+public:
+    Column(QBoxLayout* parent, QWidget* owner) : owner_(owner), box_(new QVBoxLayout) {
+        box_->setSpacing(3);
+        parent->addLayout(box_, 1);
+    }
+    void add(QWidget* w) { box_->addWidget(w); }
+    void add(LabeledEdit* e) {
+        labels_ << e->label();
+        box_->addWidget(e);
+    }
+    void add(QComboBox* combo, const QString& caption) {
+        box_->addWidget(comboRow(owner_, combo, caption, labels_));
+    }
+    void gap() { box_->addSpacing(8); }
+    void end() {
+        alignLabels(labels_);
+        box_->addStretch(1);
+    }
+
+private:
+    QWidget* owner_;
+    QVBoxLayout* box_;
+    QList<QLabel*> labels_;
+};
+
+} // namespace
 
 void SettingsPageUi::buildSettingsPage(QWidget* page) {
-    auto* box = new QVBoxLayout(page);
-    PathFilesCertificati = build::edit(page, "PathFilesCertificati", QStringLiteral("Cartella certificati"));
-    box->addWidget(PathFilesCertificati);
-    box->addStretch(1);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(6);
+    buildBench(page);
+    buildOperator(page);
+    buildThresholds(page);
+    buildServer(page);
+
+    PathFilesCertificati =
+        field(page, "PathFilesCertificati", QStringLiteral("Cartella certificati"), QString(), true);
+    NomeFileCertificato =
+        field(page, "NomeFileCertificato", QStringLiteral("Nome certificato"), QString(), true);
+    tcolorecampine = field(page, "tcolorecampine", QStringLiteral("Colore campi non editabili"));
+    tcoloretesto = field(page, "tcoloretesto", QStringLiteral("Colore testo"));
+    tcolorecampied = field(page, "tcolorecampied", QStringLiteral("Colore campi editabili"));
+    tcoloresfondo = field(page, "tcoloresfondo", QStringLiteral("Colore sfondo"));
+    tcoloredescrizioni = field(page, "tcoloredescrizioni", QStringLiteral("Colore descrizioni"));
+    for (LabeledEdit* e : {tcolorecampine, tcoloretesto, tcolorecampied, tcoloresfondo, tcoloredescrizioni})
+        e->hide();
+    alignLabels(labelsOf({PathFilesCertificati, NomeFileCertificato}));
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addWidget(GruppoOperatore);
+    right->addWidget(GruppoImpostazioniSoglie);
+    right->addWidget(GruppoServer);
+    right->addStretch(1);
+
+    grid->addWidget(GruppoConfigurazioneBanco, 0, 0);
+    grid->addLayout(right, 0, 1);
+    grid->addWidget(PathFilesCertificati, 1, 0, 1, 2);
+    grid->addWidget(NomeFileCertificato, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+void SettingsPageUi::buildBench(QWidget* parent) {
+    GruppoConfigurazioneBanco =
+        build::group(parent, "GruppoConfigurazioneBanco", QStringLiteral("Configurazione banco"));
+    QWidget* p = GruppoConfigurazioneBanco;
+    auto* columns = new QHBoxLayout(p);
+    columns->setSpacing(10);
+
+    TipoTesta = build::combo(
+        p, "TipoTesta",
+        {QStringLiteral("Testa 1K"), QStringLiteral("Testa 4K"), QStringLiteral("Testa 15K"), QString()});
+    TipoTesta->setToolTip(QStringLiteral("Testa di misura utilizzata"));
+    DiaTesta = field(p, "DiaTesta", QStringLiteral("Dia testa [mm]"), QStringLiteral("38"));
+    pesotesta = field(p, "pesotesta", QStringLiteral("Peso testa [gr]"), QStringLiteral("1920"));
+    pesotara = field(p, "pesotara", QStringLiteral("Peso tara [gr]"), QStringLiteral("0"));
+    pesobraccetti = field(p, "pesobraccetti", QStringLiteral("Peso braccetti [gr]"), QStringLiteral("207"));
+    LBraccio = field(p, "LBraccio", QStringLiteral("Braccio [mm]"), QStringLiteral("20"));
+    LBraccio->setToolTip(QStringLiteral("Lunghezza braccetto dal centro della testa [mm]"));
+    tResTesta = field(p, "tResTesta", QStringLiteral("Res.[mohm]"), QStringLiteral("0.001"));
+    ForzaStrainGauge =
+        field(p, "ForzaStrainGauge", QStringLiteral("max forza sens_"), QStringLiteral("10000"));
+    tmaxportata = field(p, "tmaxportata", QStringLiteral("Peso max [g]"));
+    tmaxportata->setToolTip(QStringLiteral("Peso max drone [grammi]"));
+    // Identification read from the head.
+    Serialetesta =
+        field(p, "Serialetesta", QStringLiteral("Seriale testa"), QStringLiteral("00000001"), true);
+    versionefw = field(p, "versionefw", QStringLiteral("Versione fw"), QStringLiteral("00.0"), true);
+    datafw = field(p, "datafw", QStringLiteral("Data fw"), QStringLiteral("16/12/2016"), true);
+    tipot = field(p, "tipot", QStringLiteral("Lettera tipo testa"), QString(), true);
+
+    TipoBase = build::combo(
+        p, "TipoBase",
+        {QStringLiteral("Base 1 metro"), QStringLiteral("Base 2 metro"), QStringLiteral("Base 3 metro")});
+    H0 = field(p, "H0", QStringLiteral("H0 [mm]"), QStringLiteral("150"));
+    H1 = field(p, "H1", QStringLiteral("H1"), QStringLiteral("38"));
+    PesoBanco = field(p, "PesoBanco", QStringLiteral("Peso banco [gr]"), QStringLiteral("12000"));
+    RaggioBanco = field(p, "RaggioBanco", QStringLiteral("Raggio"), QStringLiteral("500"));
+
+    TipoCatena =
+        build::combo(p, "TipoCatena", {QStringLiteral("Catena piccola"), QStringLiteral("Catena normale")});
+    SpessoreCatena = field(p, "SpessoreCatena", QStringLiteral("Spess. [mm]"), QStringLiteral("3"));
+    nMaglieCatena = field(p, "nMaglieCatena", QStringLiteral("n.maglie"), QStringLiteral("9"));
+    AltezzaMaglia = field(p, "AltezzaMaglia", QStringLiteral("Maglia h [mm]"), QStringLiteral("5"));
+    lunghezzacatena = field(p, "lunghezzacatena", QStringLiteral("Catena L [mm]"), QStringLiteral("9"));
+    PesoCatena = field(p, "PesoCatena", QStringLiteral("Peso catena [gr]"), QStringLiteral("60"));
+
+    TipoMolla = build::combo(
+        p, "TipoMolla",
+        {QStringLiteral("Molla piccola"), QStringLiteral("Molla media"), QStringLiteral("Molla grande")});
+    DiaMollaExt = field(p, "DiaMollaExt", QStringLiteral("Dia ext [mm]"), QStringLiteral("20"));
+    DiaMollaInt = field(p, "DiaMollaInt", QStringLiteral("Dia int [mm]"), QStringLiteral("12"));
+    Lmolla = field(p, "Lmolla", QStringLiteral("L [mm]"), QStringLiteral("80"));
+    kmolla = field(p, "kmolla", QStringLiteral("K=-F/s"), QStringLiteral("50"));
+    LunghezzaUtile = field(p, "LunghezzaUtile", QStringLiteral("L.Spirale"));
+    tcodicemolla = field(p, "tcodicemolla", QStringLiteral("Materiale"));
+    PesoMolla = field(p, "PesoMolla", QStringLiteral("Peso molla [gr]"));
+
+    PesoTotaleBanco = field(p, "PesoTotaleBanco", QStringLiteral("Peso totale banco [kg]"), QString(), true);
+    UM = build::named(
+        new RadioGroup(QStringLiteral("Unità di misura"), {QStringLiteral("MKS"), QStringLiteral("SIB")}, p),
+        "UM");
+
+    Column left(columns, p);
+    left.add(heading(p, QStringLiteral("Testa di misura")));
+    left.add(TipoTesta, QStringLiteral("Tipo testa"));
+    for (LabeledEdit* e : {DiaTesta, pesotesta, pesotara, pesobraccetti, LBraccio, tResTesta,
+                           ForzaStrainGauge, tmaxportata, Serialetesta, versionefw, datafw, tipot})
+        left.add(e);
+    left.gap();
+    left.add(heading(p, QStringLiteral("Base")));
+    left.add(TipoBase, QStringLiteral("Tipo base"));
+    for (LabeledEdit* e : {H0, H1, PesoBanco, RaggioBanco})
+        left.add(e);
+    left.end();
+
+    Column right(columns, p);
+    right.add(heading(p, QStringLiteral("Catena")));
+    right.add(TipoCatena, QStringLiteral("Tipo catena"));
+    for (LabeledEdit* e : {SpessoreCatena, nMaglieCatena, AltezzaMaglia, lunghezzacatena, PesoCatena})
+        right.add(e);
+    right.gap();
+    right.add(heading(p, QStringLiteral("Molla")));
+    right.add(TipoMolla, QStringLiteral("Tipo molla"));
+    for (LabeledEdit* e : {DiaMollaExt, DiaMollaInt, Lmolla, kmolla, LunghezzaUtile, tcodicemolla, PesoMolla})
+        right.add(e);
+    right.gap();
+    right.add(static_cast<QWidget*>(PesoTotaleBanco)); // its long caption stays out of the alignment
+    right.add(UM);
+    right.end();
+}
+
+void SettingsPageUi::buildServer(QWidget* parent) {
+    GruppoServer = build::group(parent, "GruppoServer", QStringLiteral("Server"));
+    auto* g = new QGridLayout(GruppoServer);
+    g->setVerticalSpacing(3);
+    indirizzoip =
+        field(GruppoServer, "indirizzoip", QStringLiteral("Indirizzo IP"), QStringLiteral("192.168.1.10"));
+    porta = field(GruppoServer, "porta", QStringLiteral("Porta"), QStringLiteral("10000"));
+    bconnetti = build::panel(GruppoServer, "bconnetti", QStringLiteral("Connetti"));
+    bconnetti->setMinimumHeight(26);
+    alignLabels(labelsOf({indirizzoip, porta}));
+    g->addWidget(indirizzoip, 0, 0);
+    g->addWidget(porta, 1, 0);
+    g->addWidget(bconnetti, 0, 1, 2, 1);
+    GruppoServer->hide();
+}
+
+void SettingsPageUi::buildOperator(QWidget* parent) {
+    GruppoOperatore = build::group(parent, "GruppoOperatore", QStringLiteral("Operatore"));
+    QWidget* p = GruppoOperatore;
+    auto* g = new QGridLayout(p);
+    g->setVerticalSpacing(3);
+    toperatore = field(p, "toperatore", QStringLiteral("Nominativo operatore"));
+    tnomecertificatore = field(p, "tnomecertificatore", QStringLiteral("Azienda"));
+    Tindirizzocertificatore = field(p, "Tindirizzocertificatore", QStringLiteral("Indirizzo e città"));
+    tcapcertificatore = field(p, "tcapcertificatore", QStringLiteral("CAP"));
+    Ttelefonocertificatore = field(p, "Ttelefonocertificatore", QStringLiteral("Telefono"));
+    TMailCertificatore = field(p, "TMailCertificatore", QStringLiteral("Mail"));
+    tlogo = field(p, "tlogo", QStringLiteral("Logo"), QStringLiteral("Marchio.jpg"));
+    timmaginefiera =
+        field(p, "timmaginefiera", QStringLiteral("Immagine fiera"), QStringLiteral("FieraScreen.jpg"));
+    // Account on the web service; the password is shown as typed.
+    User = field(p, "User", QStringLiteral("User name"), QStringLiteral("utente"));
+    passw = field(p, "passw", QStringLiteral("Password"), QStringLiteral("password"));
+    int row = 0;
+    for (LabeledEdit* e : {toperatore, tnomecertificatore, Tindirizzocertificatore, tcapcertificatore,
+                           Ttelefonocertificatore, TMailCertificatore, tlogo, timmaginefiera, User, passw})
+        g->addWidget(e, row++, 0);
+    alignLabels(labelsOf({toperatore, tnomecertificatore, Tindirizzocertificatore, tcapcertificatore,
+                          Ttelefonocertificatore, TMailCertificatore, tlogo, timmaginefiera, User, passw}));
+}
+
+void SettingsPageUi::buildThresholds(QWidget* parent) {
+    GruppoImpostazioniSoglie =
+        build::group(parent, "GruppoImpostazioniSoglie", QStringLiteral("Impostazioni soglie"));
+    QWidget* p = GruppoImpostazioniSoglie;
+    auto* g = new QGridLayout(p);
+    g->setVerticalSpacing(4);
+    sfilter = field(p, "sfilter", QStringLiteral("Filter"), QStringLiteral("10"));
+    tangolomolle = field(p, "tangolomolle", QStringLiteral("Angolo molle"), QString(), true);
+
+    ALLARMPAR = build::grid(p, "ALLARMPAR", 4, 8);
+    ALLARMPAR->setEditable(true);
+    ALLARMPAR->setRowTexts(
+        0, 0, {QStringLiteral("Misure"), QStringLiteral("DM"), QStringLiteral("Min"), QStringLiteral("Max")});
+    ALLARMPAR->setColumnTexts(0, 1,
+                              {QStringLiteral("Tensione [mV]"), QStringLiteral("Corrente [mA]"),
+                               QStringLiteral("Indice SK [mN/W]"), QStringLiteral("Forza X [gf]"),
+                               QStringLiteral("Forza Y [gf]"), QStringLiteral("Forza Z [gf]"),
+                               QStringLiteral("Periodo [s]")});
+    int width = 2 * ALLARMPAR->frameWidth();
+    int c = 0;
+    for (int w : {124, 60, 60, 60}) {
+        ALLARMPAR->setColumnWidth(c++, w);
+        width += w;
+    }
+    int height = 2 * ALLARMPAR->frameWidth();
+    for (int r = 0; r < ALLARMPAR->rowCount(); ++r)
+        height += ALLARMPAR->rowHeight(r);
+    ALLARMPAR->setFixedSize(width, height);
+    ALLARMPAR->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ALLARMPAR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Button2 = build::button(p, "Button2", QStringLiteral("Default"));
+    KConfirm = build::button(p, "KConfirm", QStringLiteral("Conferma"));
+    Bipenable = build::check(p, "Bipenable", QStringLiteral("Bip enable"), false);
+    F4en = build::check(p, "F4en", QStringLiteral("Stran gauge inferiore"), true);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(Button2);
+    buttons->addWidget(KConfirm);
+    buttons->addStretch(1);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(Bipenable);
+    checks->addWidget(F4en);
+    checks->addStretch(1);
+
+    sfilter->edit()->setMaximumWidth(80);
+    tangolomolle->edit()->setMaximumWidth(80);
+    g->addWidget(sfilter, 0, 0);
+    g->addWidget(tangolomolle, 0, 1);
+    g->addWidget(ALLARMPAR, 1, 0, 1, 2);
+    g->addLayout(buttons, 1, 2);
+    g->addLayout(checks, 2, 0, 1, 3);
+    g->setColumnStretch(2, 1);
 }

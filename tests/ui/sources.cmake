@@ -2,5 +2,5 @@
 include(${CMAKE_CURRENT_LIST_DIR}/pages_a.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pages_b.cmake)
 list(APPEND SKYTORQ_GUI_TESTS
-  # ui/window_walk_test.cpp: enabled once every page is defined
+  ui/window_walk_test.cpp
 )

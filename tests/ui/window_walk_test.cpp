@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QCheckBox>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "support/window_fixture.h"
@@ -85,7 +86,7 @@ TEST_F(WindowWalk, AreasOfTheMainWindow) {
                 {"Tmisdata1", "QWidget", nullptr, Vis::Shown},
                 {"tmisora1", "QWidget", nullptr, Vis::Shown},
                 {"start", "QPushButton", "Start", Vis::Shown},
-                {"endtest1", "QPushButton", "Pausa", Vis::Shown},
+                {"endtest1", "QPushButton", "Pausa", Vis::Hidden}, // shown by the first start
                 {"endtest", "QPushButton", "End", Vis::Shown},
                 {"TestRun", "Panel", nullptr, Vis::Hidden},
                 {"tempotest", "QWidget"},
@@ -124,7 +125,7 @@ TEST_F(WindowWalk, AreasOfTheMainWindow) {
     EXPECT_EQ(w.ui.SerialChannel->itemText(0), QStringLiteral("Com1"));
     EXPECT_EQ(w.ui.SerialChannel->itemText(39), QStringLiteral("Com40"));
     ASSERT_EQ(w.ui.StatusBar1->panelCount(), 4);
-    EXPECT_EQ(w.ui.StatusBar1->panelText(0), QStringLiteral("Com:"));
+    EXPECT_EQ(w.ui.StatusBar1->panelText(0), QStringLiteral("COM1")); // the start-up opened the selected port
     EXPECT_EQ(w.ui.ProgressPannelloAttesa->minimum(), 0);
     EXPECT_EQ(w.ui.ProgressPannelloAttesa->maximum(), 100);
 }
@@ -197,7 +198,7 @@ TEST_F(WindowWalk, GridsHaveTheirSizes) {
     } grids[] = {
         {w.ui.SKMEASURES, 4, 25}, {w.ui.SKSTATUS, 2, 6},   {w.ui.SKMEASURES1, 4, 11},
         {w.ui.ParamTesta, 4, 26}, {w.ui.StringGrid2, 2, 23}, {w.ui.TCalibrazione, 5, 13},
-        {w.ui.ALLARMPAR, 4, 8},   {w.ui.BomDrone, 4, 10},
+        {w.ui.ALLARMPAR, 4, 8},   {w.ui.BomDrone, 4, 16},
     };
     for (const auto& g : grids) {
         SCOPED_TRACE(g.grid->objectName().toStdString());

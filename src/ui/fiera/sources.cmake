@@ -1,3 +1,5 @@
 # Files of this folder; see src/CMakeLists.txt.
 list(APPEND SKYTORQ_GUI_SOURCES
+  ui/fiera/fiera_ui.cpp
+  ui/fiera/tfiera.cpp
 )

@@ -1,0 +1,221 @@
+#include "ui/fiera/fiera_ui.h"
+
+#include <QBoxLayout>
+#include <QChart>
+#include <QGridLayout>
+#include <QValueAxis>
+
+namespace {
+
+// A large value with its caption above it. The values are written by the window, never typed.
+LabeledEdit* bigField(QWidget* parent, const char* name, const QString& caption, int pixels = 52) {
+    LabeledEdit* e = build::edit(parent, name, caption, QString(), LabeledEdit::LabelAt::Above);
+    e->setReadOnly(true);
+    QFont value = e->edit()->font();
+    value.setPixelSize(pixels);
+    value.setBold(true);
+    e->edit()->setFont(value);
+    e->edit()->setAlignment(Qt::AlignCenter);
+    e->edit()->setMinimumWidth(200);
+    // The window's own menu opens everywhere, also over the values.
+    e->edit()->setContextMenuPolicy(Qt::NoContextMenu);
+    QFont title = e->label()->font();
+    title.setPixelSize(20);
+    title.setBold(true);
+    e->label()->setFont(title);
+    return e;
+}
+
+QChartView* chart(QWidget* parent, const char* name, const QString& title, double yMax) {
+    auto* c = new QChart;
+    c->setTitle(title);
+    QFont f = c->titleFont();
+    f.setPixelSize(16);
+    f.setBold(true);
+    c->setTitleFont(f);
+    c->legend()->hide();
+    c->setMargins(QMargins(4, 2, 4, 2));
+    auto* x = new QValueAxis;
+    x->setRange(0, 60);
+    x->setLabelFormat(QStringLiteral("%d"));
+    auto* y = new QValueAxis;
+    y->setRange(0, yMax);
+    y->setLabelFormat(QStringLiteral("%d"));
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(y, Qt::AlignLeft);
+    auto* v = build::named(new QChartView(c, parent), name);
+    v->setRenderHint(QPainter::Antialiasing);
+    v->setMinimumHeight(240);
+    return v;
+}
+
+QAction* checkable(QAction* a, bool checked) {
+    a->setCheckable(true);
+    a->setChecked(checked);
+    return a;
+}
+
+} // namespace
+
+void FieraUi::build(QDialog* w) {
+    w->setWindowTitle(QStringLiteral("Skytorq"));
+    auto* outer = new QVBoxLayout(w);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll = build::named(new QScrollArea(w), "ScrollBox");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    content = build::named(new QWidget, "content");
+    content->setMinimumSize(1280, 1000);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 8, 8);
+    grid->setSpacing(12);
+    // Created first so that everything else lies on top of it.
+    Image3 = build::label(content, "Image3", QString());
+    Image3->setScaledContents(true);
+    Image3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    grid->addWidget(Image3, 0, 0, 3, 3);
+
+    buildBar(content);
+    grid->addWidget(barra, 0, 0, 3, 1, Qt::AlignTop);
+
+    Image2 = build::label(content, "Image2", QString());
+    Image2->setFixedHeight(120);
+    Image2->setMinimumWidth(300);
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel1 = build::panel(content, "Panel1");
+    Image1 = build::label(Panel1, "Image1", QString());
+    Image1->setScaledContents(true);
+    auto* p1 = new QVBoxLayout(Panel1);
+    p1->addWidget(Image1);
+    Panel1->hide();
+    grid->addWidget(Image2, 0, 1);
+    grid->addWidget(Panel1, 2, 1);
+
+    auto* values = new QWidget(content);
+    buildFields(values);
+    grid->addWidget(values, 1, 1, Qt::AlignTop);
+
+    buildCharts(content);
+    grid->addWidget(Panel2, 0, 2, 3, 1);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 2);
+    grid->setRowStretch(2, 1);
+
+    buildMenu(w);
+    Timer1 = build::timer(w, "Timer1", 1000, true);
+}
+
+void FieraUi::buildBar(QWidget* parent) {
+    barra = build::named(new QWidget(parent), "barra");
+    barra->setFixedSize(90, 1000);
+    auto place = [this](const char* name, const QColor& colour, QRect r) {
+        Shape* s = build::shape(barra, name, Shape::Kind::Rectangle, colour);
+        s->setGeometry(r);
+        return s;
+    };
+    Shape1 = place("Shape1", QColor(64, 64, 64), QRect(10, 40, 70, 958));
+    Ccielo = place("Ccielo", QColor(0, 0, 255), QRect(15, 45, 60, horizon - 45));
+    Cterra = place("Cterra", QColor(0, 255, 0), QRect(15, horizon, 60, 490));
+    Ccursore = place("Ccursore", QColor(255, 255, 0), QRect(32, horizon, 25, 0));
+}
+
+void FieraUi::buildFields(QWidget* parent) {
+    auto* g = new QGridLayout(parent);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(16);
+    g->setVerticalSpacing(24);
+    // Names can be long: a smaller type for the three texts.
+    fmarca = bigField(parent, "fmarca", QStringLiteral("Marca drone"), 36);
+    fmodello = bigField(parent, "fmodello", QStringLiteral("Modello"), 36);
+    tipobatteria = bigField(parent, "tipobatteria", QStringLiteral("Tipo batteria"), 36);
+    tpesodrone = bigField(parent, "tpesodrone", QStringLiteral("Peso drone [Kgf]"));
+    tensionebatteria = bigField(parent, "tensionebatteria", QStringLiteral("Tensione batteria [V]"));
+    fcapacita = bigField(parent, "fcapacita", QStringLiteral("Capacità batteria [mAh]"));
+    EForzaZ = bigField(parent, "EForzaZ", QStringLiteral("Forza Z [Kgf]"));
+    ESpintaZ = bigField(parent, "ESpintaZ", QStringLiteral("Spinta Z [Kgf]"));
+    ESpintaZ1 = bigField(parent, "ESpintaZ1", QStringLiteral("ISK Spinta spec. [gf/W]"));
+    Eforzaxy = bigField(parent, "Eforzaxy", QStringLiteral("Forza XY [Kgf]"));
+    Eangolo = bigField(parent, "Eangolo", QStringLiteral("Angolo "));
+    Fefficienza = bigField(parent, "Fefficienza", QStringLiteral("Potenza spec.[W/Kgf]"));
+    ftensione = bigField(parent, "ftensione", QStringLiteral("Tensione [Volt]"));
+    fcorrente = bigField(parent, "fcorrente", QStringLiteral("Corrente [A]"));
+    fpotenza = bigField(parent, "fpotenza", QStringLiteral("Potenza [Watt]"));
+    LabeledEdit* const rows[][3] = {{fmarca, fmodello, tipobatteria},
+                                    {tpesodrone, tensionebatteria, fcapacita},
+                                    {EForzaZ, ESpintaZ, ESpintaZ1},
+                                    {Eforzaxy, Eangolo, Fefficienza},
+                                    {ftensione, fcorrente, fpotenza}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            g->addWidget(rows[r][c], r, c);
+    for (int c = 0; c < 3; ++c)
+        g->setColumnStretch(c, 1);
+}
+
+void FieraUi::buildCharts(QWidget* parent) {
+    Panel2 = build::panel(parent, "Panel2");
+    Panel2->setFrameShape(QFrame::NoFrame);
+    Panel2->setMinimumWidth(420);
+    ChartCorrente = chart(Panel2, "ChartCorrente", QStringLiteral("Corrente [A]"), 40);
+    ChartPotenza = chart(Panel2, "ChartPotenza",
+                         QStringLiteral("Potenza [W] Blu    Potenza specifica [W/kg]  Rosso"), 1000);
+    ChartSpinta = chart(Panel2, "ChartSpinta",
+                        QStringLiteral("Spinta [gr]  blu   Spinta specifica [gr/100W] rosso"), 1000);
+    auto* box = new QVBoxLayout(Panel2);
+    box->setContentsMargins(0, 8, 0, 0);
+    for (QChartView* v : {ChartCorrente, ChartPotenza, ChartSpinta})
+        box->addWidget(v, 1);
+}
+
+void FieraUi::buildMenu(QDialog* w) {
+    PopupMenu1 = build::menu(w, "PopupMenu1", QString());
+
+    MenuLink = build::menu(PopupMenu1, "MenuLink", QStringLiteral("Link"));
+    PopupMenu1->addMenu(MenuLink);
+    LinkOpenport = build::action(MenuLink, "LinkOpenport", QStringLiteral("Openport"));
+    LinkOpenport->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(QStringLiteral("Ctrl+O"))});
+    LinkData = checkable(build::action(MenuLink, "LinkData", QStringLiteral("Data")), false);
+    LinkData->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(QStringLiteral("Ctrl+D"))});
+    LinkPower = checkable(build::action(MenuLink, "LinkPower", QStringLiteral("Power")), false);
+    LinkPower->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(QStringLiteral("Ctrl+P"))});
+
+    MenuConfig = build::menu(PopupMenu1, "MenuConfig", QStringLiteral("Config"));
+    PopupMenu1->addMenu(MenuConfig);
+    ConfigDatiPotenza =
+        checkable(build::action(MenuConfig, "ConfigDatiPotenza", QStringLiteral("Dati potenza")), true);
+    ConfigDatiEnergia =
+        checkable(build::action(MenuConfig, "ConfigDatiEnergia", QStringLiteral("Dati energia")), true);
+    ConfigAdattaSchermo = build::action(MenuConfig, "ConfigAdattaSchermo", QStringLiteral("Adatta schermo"));
+    ConfigCambiaImmagine =
+        build::action(MenuConfig, "ConfigCambiaImmagine", QStringLiteral("Cambia immagine"));
+    ConfigCambiaLogo = build::action(MenuConfig, "ConfigCambiaLogo", QStringLiteral("Cambia logo"));
+    ConfigEsempio = build::action(MenuConfig, "ConfigEsempio", QStringLiteral("Esempio"));
+
+    Normal = build::action(PopupMenu1, "Normal", QStringLiteral("Normal"), QKeySequence(Qt::Key_F3));
+
+    MenuLingua = build::menu(PopupMenu1, "MenuLingua", QStringLiteral("Lingua"));
+    PopupMenu1->addMenu(MenuLingua);
+    LinguaItaliano = build::action(MenuLingua, "LinguaItaliano", QStringLiteral("Italiano"));
+    LinguaInglese = build::action(MenuLingua, "LinguaInglese", QStringLiteral("Inglese"));
+
+    Cancella = build::action(PopupMenu1, "Cancella", QStringLiteral("Cancella"));
+    PausePlay = checkable(build::action(PopupMenu1, "PausePlay", QStringLiteral("Pause/Play")), true);
+
+    MenuMisura = build::menu(PopupMenu1, "MenuMisura", QStringLiteral("Misura"));
+    PopupMenu1->addMenu(MenuMisura);
+    MisuraAzzeraForze = build::action(MenuMisura, "MisuraAzzeraForze", QStringLiteral("Azzera forze"));
+    MisuraImpostaPeso = build::action(MenuMisura, "MisuraImpostaPeso", QStringLiteral("Imposta peso"));
+
+    Esci = build::action(PopupMenu1, "Esci", QStringLiteral("Esci"));
+    Esci->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(QStringLiteral("Ctrl+Q"))});
+
+    // The menu is only shown on a right click; its keys must work while it is closed.
+    for (QAction* a : {LinkOpenport, LinkData, LinkPower, Normal, Esci})
+        w->addAction(a);
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(w, &QWidget::customContextMenuRequested, PopupMenu1,
+                     [w, menu = PopupMenu1](const QPoint& pos) { menu->popup(w->mapToGlobal(pos)); });
+}
