@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "measure/measure_state.h"
+
 // Colours are kept as $00BBGGRR values, the layout the configuration and the bench's tables use.
 inline QColor bgr(uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 inline uint32_t toBgr(const QColor& c) {
@@ -31,8 +33,10 @@ struct Colours {
 };
 
 struct LinkState {
-    uint16_t COUNTER = 0;
-    uint16_t PUNTARXBUF = 0;
+    uint16_t COUNTER = 0;      // seconds of life left; 0 = head not connected
+    uint16_t SPEED = 0;        // measurement frames in the current second
+    uint16_t CSPEED = 0;       // ... in the previous second
+    uint32_t POWERCOLOUR = 0;  // colour of the Power button; 0 = never painted (counts as off)
 };
 
 struct Channels {
@@ -52,4 +56,6 @@ struct Bench {
     LinkState link;
     Channels channels;
     TestState test;
+    // Constants, zeroing, limits, live set, forces, grid colour tables and the cycle's field inputs.
+    measure::MeasureState measure;
 };

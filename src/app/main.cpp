@@ -7,6 +7,7 @@
 
 #include "app/real_services.h"
 #include "app/tfskytorq.h"
+#include "headlink/qt_serial_port.h"
 
 int main(int argc, char** argv) {
 #ifdef Q_OS_LINUX
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
+    // The pictures live in the static GUI library, whose resources the linker would otherwise drop.
+    Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skytorq"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/skytorq.png")));
@@ -27,7 +30,8 @@ int main(int argc, char** argv) {
     SleepDelay delay;
     QtDialogs dialogs;
     EventLoopExit processExit;
-    Services services{&beeper, &clock, &delay, &dialogs, &processExit};
+    QtSerialPort serial;
+    Services services{&beeper, &clock, &delay, &dialogs, &processExit, &serial};
 
     TFSkytorq window(services);
     dialogs.setParent(&window);

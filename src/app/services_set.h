@@ -2,6 +2,7 @@
 // The services one window uses; whoever creates the window owns them.
 
 #include "app/services.h"
+#include "headlink/serial_port.h"
 
 struct Services {
     Beeper* beeper = nullptr;
@@ -9,4 +10,5 @@ struct Services {
     Delay* delay = nullptr;
     Dialogs* dialogs = nullptr;
     ProcessExit* processExit = nullptr;
+    SerialPort* serial = nullptr;
 };

@@ -11,7 +11,7 @@
 #include "app/text_file.h"
 
 TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
-    : QMainWindow(parent), shell(ui, bench, services), s_(services) {
+    : QMainWindow(parent), shell(ui, bench, services), headLink(ui, bench, shell, services), s_(services) {
     ui.build(this);
     wire();
     FormCreate();
@@ -23,6 +23,14 @@ template <class F> void TFSkytorq::onAction(QAction* a, F f) {
     connect(a, &QAction::triggered, this, guarded(s_.dialogs, std::move(f)));
 }
 
+template <class F> void TFSkytorq::onClick(QAbstractButton* b, F f) {
+    connect(b, &QAbstractButton::clicked, this, guarded(s_.dialogs, std::move(f)));
+}
+
+template <class F> void TFSkytorq::onTimer(QTimer* t, F f) {
+    connect(t, &QTimer::timeout, this, guarded(s_.dialogs, std::move(f)));
+}
+
 void TFSkytorq::wire() {
     onAction(ui.MenuItem16, [this] { MenuItem16Click(); });
     onAction(ui.EsciVeloce, [this] { EsciVeloceClick(); });
@@ -31,6 +39,35 @@ void TFSkytorq::wire() {
     connect(quick, &QShortcut::activated, ui.EsciVeloce, &QAction::trigger);
     onAction(ui.MenuItem10, [this] { shell.MenuItem10Click(); });
     connect(ui.PannelloAttesa, &Panel::clicked, this, guarded(s_.dialogs, [this] { shell.PannelloAttesaClick(); }));
+
+    // Head link.
+    onTimer(ui.Timer2, [this] { headLink.Timer2Timer(); });
+    onTimer(ui.Timer3, [this] { headLink.Timer3Timer(); });
+    onTimer(ui.Timer4, [this] { Timer4Timer(); });
+    connect(ui.lfrequenzarx, &Panel::clicked, this, guarded(s_.dialogs, [this] { headLink.LFrequenzaRxClick(); }));
+    onAction(ui.MenuItem31, [this] { headLink.LFrequenzaRxClick(); });
+    // Both a click and a keyboard choice in the list open the port at once.
+    connect(ui.SerialChannel, &QComboBox::activated, this,
+            guarded(s_.dialogs, [this] { headLink.SerialChannelChange(); }));
+    onClick(ui.link1, [this] { headLink.link1Change(true); });
+    onClick(ui.Power, [this] { headLink.PowerClick(); });
+    onAction(ui.MenuPower, [this] { headLink.MenuPowerClick(); });
+    onAction(ui.MenuItem41, [this] { headLink.FirmwareClick(); });
+    connect(ui.Firmware1, &Panel::clicked, this, guarded(s_.dialogs, [this] { headLink.FirmwareClick(); }));
+    onAction(ui.MenuItem27, [this] { headLink.MenuItem27Click(); });
+    ui.MenuItem33->setCheckable(true);
+    onAction(ui.MenuItem33, [this] { headLink.MenuItem33Click(); });
+    onAction(ui.equilibrio, [this] { headLink.equilibrioClick(); });
+    onAction(ui.MenuItem22, [this] { headLink.ConnexClick(); });
+    connect(ui.bconnetti, &Panel::clicked, this, guarded(s_.dialogs, [this] { headLink.bconnettiClick(); }));
+}
+
+void TFSkytorq::Timer4Timer() {
+    const QDateTime now = s_.clock->now();
+    const Regional regional = s_.clock->regional();
+    ui.Tmisdata1->setText(now.date().toString(regional.shortDate));
+    ui.tmisora1->setText(now.time().toString(regional.longTime));
+    headLink.latchFrameRate();
 }
 
 QString TFSkytorq::logBookPath() const { return QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("Skytorq.log")); }
@@ -48,7 +85,7 @@ void TFSkytorq::FormCreate() {
     bench.app.MODOVISTA = 2;
     VistaRidottaClick();
 
-    bench.link.PUNTARXBUF = 0;
+    headLink.resetAssembly();
     bench.channels.FILTER = 1;
 
     bench.colours = Colours{};
@@ -63,9 +100,9 @@ void TFSkytorq::FormCreate() {
         ui.Progressivo->setText(
             DateToStrF(ui.tnomcliente->text() + QStringLiteral("MMMMMMMM"), s_.clock->now()).customerCode);
 
-    OpenPort(QStringLiteral("COM%1").arg(ui.SerialChannel->currentIndex() + 1));
+    headLink.OpenPort(QStringLiteral("COM%1").arg(ui.SerialChannel->currentIndex() + 1));
     bench.link.COUNTER = 0;
-    LFrequenzaRxClick();
+    headLink.LFrequenzaRxClick();
 
     shell.Debug();
     bench.test.T = 0;

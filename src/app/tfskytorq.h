@@ -7,6 +7,7 @@
 #include "app/bench.h"
 #include "app/services_set.h"
 #include "app/shell.h"
+#include "headlink/head_link.h"
 #include "ui/main_ui.h"
 
 class TFSkytorq : public QMainWindow {
@@ -18,6 +19,7 @@ public:
     MainUi ui;
     Bench bench;
     Shell shell;
+    HeadLink headLink;
 
     static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
     QString logBookPath() const;
@@ -27,6 +29,7 @@ public:
     void FormResize();
     void MenuItem16Click();
     void EsciVeloceClick();
+    void Timer4Timer();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -36,14 +39,14 @@ protected:
 private:
     void wire();
     template <class F> void onAction(QAction* a, F f);
+    template <class F> void onClick(QAbstractButton* b, F f);
+    template <class F> void onTimer(QTimer* t, F f);
 
     // Steps of the start-up and exit sequences whose handlers arrive with later parts of the program.
     void VistaRidottaClick() {}
     void ColoreMisure() {}
     void LeggiDati(const QString&) {}
     void LeggiCertificato(const QString&) {}
-    void OpenPort(const QString&) {}
-    void LFrequenzaRxClick() {}
     void Lingua(int) {}
     void KConfirmClick() {}
     int SalvaDati(const QString& fileName);

@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "support/qt_print.h"
 #include "app/services_set.h"
+#include "headlink/memory_port.h"
 
 struct Beep {
     int hz;
@@ -87,5 +88,6 @@ struct TestServices {
     RecordingDelay delay;
     ScriptedDialogs dialogs;
     RecordingExit processExit;
-    Services services() { return Services{&beeper, &clock, &delay, &dialogs, &processExit}; }
+    MemoryPort port;
+    Services services() { return Services{&beeper, &clock, &delay, &dialogs, &processExit, &port}; }
 };

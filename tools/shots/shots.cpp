@@ -9,6 +9,7 @@
 
 #include "app/real_services.h"
 #include "app/tfskytorq.h"
+#include "headlink/memory_port.h"
 
 namespace {
 // Nothing may block or ask while pictures are taken.
@@ -39,6 +40,7 @@ void settle() {
 } // namespace
 
 int main(int argc, char** argv) {
+    Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fputs("usage: skytorq-shots OUTDIR\n", stderr);
@@ -52,7 +54,8 @@ int main(int argc, char** argv) {
     NoDelay delay;
     QuietDialogs dialogs;
     EventLoopExit processExit;
-    Services services{&beeper, &clock, &delay, &dialogs, &processExit};
+    MemoryPort port; // the pictures show the window as it looks with no head attached
+    Services services{&beeper, &clock, &delay, &dialogs, &processExit, &port};
     TFSkytorq window(services);
     window.showMaximized();
     settle();
