@@ -245,31 +245,3 @@ void BM_IngestPerFrameWithTexts(benchmark::State& state) {
 BENCHMARK(BM_IngestPerFrameWithTexts);
 
 } // namespace
-
-namespace {
-void BM_NumberCheck(benchmark::State& state) {
-    DisplaySet d(Regional::italian());
-    std::array<double, 76> v;
-    for (int i = 0; i < 76; ++i)
-        v[i] = 1234.5678 + i * 17.3;
-    for (auto _ : state) {
-        for (int slot = 0; slot < 76; ++slot)
-            d.number(static_cast<Slot>(slot), v[slot]);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_NumberCheck);
-void BM_QuickDigits(benchmark::State& state) {
-    std::array<double, 76> v;
-    for (int i = 0; i < 76; ++i)
-        v[i] = 1234.5678 + i * 17.3;
-    FixedDigits out;
-    for (auto _ : state) {
-        for (int slot = 0; slot < 76; ++slot) {
-            quickFixedDigits(v[slot], slot & 3, out);
-            benchmark::DoNotOptimize(out);
-        }
-    }
-}
-BENCHMARK(BM_QuickDigits);
-} // namespace

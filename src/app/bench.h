@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "measure/measure_state.h"
+#include "testrun/history_row.h"
 
 // Colours are kept as $00BBGGRR values, the layout the configuration and the bench's tables use.
 inline QColor bgr(uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
@@ -58,4 +59,5 @@ struct Bench {
     TestState test;
     // Constants, zeroing, limits, live set, forces, grid colour tables and the cycle's field inputs.
     measure::MeasureState measure;
+    HistoryState history;
 };

@@ -11,7 +11,8 @@
 #include "app/text_file.h"
 
 TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
-    : QMainWindow(parent), shell(ui, bench, services), headLink(ui, bench, shell, services), s_(services) {
+    : QMainWindow(parent), shell(ui, bench, services), headLink(ui, bench, shell, services),
+      history(ui, bench, services), s_(services) {
     ui.build(this);
     wire();
     FormCreate();
@@ -39,6 +40,19 @@ void TFSkytorq::wire() {
     connect(quick, &QShortcut::activated, ui.EsciVeloce, &QAction::trigger);
     onAction(ui.MenuItem10, [this] { shell.MenuItem10Click(); });
     connect(ui.PannelloAttesa, &Panel::clicked, this, guarded(s_.dialogs, [this] { shell.PannelloAttesaClick(); }));
+
+    // History.
+    headLink.AddStorico = [this](const QString& cause) { history.AddStorico(cause); };
+    onAction(ui.CancellaRiga1, [this] { history.cancellariga1(); });
+    connect(ui.Gstorico, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ui.PopupMenu2->popup(ui.Gstorico->viewport()->mapToGlobal(at)); });
+    connect(ui.ListaFoto, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ui.PopupMenu1->popup(ui.ListaFoto->viewport()->mapToGlobal(at)); });
+    ui.TCalibrazione->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui.TCalibrazione, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ui.PopupMenu3->popup(ui.TCalibrazione->viewport()->mapToGlobal(at)); });
+    connect(ui.Rumore, &LabeledEdit::textChanged, this, guarded(s_.dialogs, [this] { history.RumoreChange(); }));
+    connect(ui.Rumore1, &LabeledEdit::textChanged, this, guarded(s_.dialogs, [this] { history.Rumore1Change(); }));
 
     // Head link.
     onTimer(ui.Timer2, [this] { headLink.Timer2Timer(); });

@@ -8,6 +8,7 @@
 #include "app/services_set.h"
 #include "app/shell.h"
 #include "headlink/head_link.h"
+#include "testrun/history.h"
 #include "ui/main_ui.h"
 
 class TFSkytorq : public QMainWindow {
@@ -20,6 +21,7 @@ public:
     Bench bench;
     Shell shell;
     HeadLink headLink;
+    History history;
 
     static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
     QString logBookPath() const;

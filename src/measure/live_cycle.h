@@ -42,11 +42,11 @@ struct CycleResult {
     // A text for status bar panel 3 (the geometry warning, or a field that is not a number).
     std::optional<QString> status3;
     bool gridColoursChanged = false; // repaint SKMEASURES: its colour tables changed
+    std::array<BeepRequest, 6> beeps{};
+    int beepCount = 0;
     // Snapshots of the live column (rows 1..23), after the texts are in: "Max" then "Nom.".
     bool snapshotMax = false, snapshotNom = false;
     std::optional<QString> tpayload; // new payload maximum
-    std::array<BeepRequest, 6> beeps{};
-    int beepCount = 0;
     // The history cause of this cycle, and whether AddStorico(cause) is to be called (test running).
     Event event = Event::None;
     bool addStorico = false;

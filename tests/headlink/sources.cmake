@@ -7,6 +7,7 @@ list(APPEND SKYTORQ_CORE_TESTS
   headlink/sim_head_test.cpp
 )
 list(APPEND SKYTORQ_GUI_TESTS
+  headlink/head_link_window_test.cpp
   headlink/headsim_process_test.cpp
   headlink/serial_port_link_test.cpp
 )

@@ -1,0 +1,33 @@
+#include "testrun/history.h"
+
+#include "ui/main_ui.h"
+
+void History::AddStorico(const QString& cause) {
+    HistoryState& h = bench_.history;
+    const uint32_t r = ++h.PUNTATORESTORICO;
+    HistoryModel& model = *ui_.GstoricoModel;
+    // Rows below the pointer (left by a loaded table) are dropped, as the grid's row count says.
+    model.setGridRowCount(static_cast<int>(r) + 1);
+    const measure::MeasureState& m = bench_.measure;
+    model.setRowTexts(static_cast<int>(r),
+                      historyRow(s_.clock->now(), s_.clock->regional(), bench_.test.T, m.live, m.forces, cause));
+    recordLastRow(h, bench_.test.T, m.live, m.forces);
+}
+
+void History::cancellariga1() {
+    const QModelIndex current = ui_.Gstorico->currentIndex();
+    if (!current.isValid()) return;
+    const int gridRow = current.row() + 1; // the view shows data rows; grid row 0 holds the titles
+    if (!ui_.GstoricoModel->removeGridRow(gridRow)) return;
+    HistoryState& h = bench_.history;
+    if (h.PUNTATORESTORICO > 0) --h.PUNTATORESTORICO;
+}
+
+void History::RumoreChange() { ui_.SKMEASURES->setCell(2, 24, ui_.Rumore->text()); }
+
+void History::Rumore1Change() { ui_.SKMEASURES->setCell(3, 24, ui_.Rumore1->text()); }
+
+void History::clear() {
+    bench_.history.PUNTATORESTORICO = 0;
+    ui_.GstoricoModel->setGridRowCount(1);
+}

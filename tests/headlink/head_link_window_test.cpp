@@ -1,0 +1,296 @@
+// The head link as the operator meets it in the window: the port search, the watchdog, frames
+// arriving, and every command written at its moment. The port is the in-memory one.
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/window_fixture.h"
+
+namespace {
+
+class HeadLinkWindow : public WindowTest {
+protected:
+    TFSkytorq& startWithHeadOn(const QString& port) {
+        ts.port.setOpenable([port](const QString& name) { return name == port; });
+        return start();
+    }
+    QString panel(int i) const { return window->ui.StatusBar1->panelText(i); }
+    QStringList historyCauses() const {
+        QStringList causes;
+        const HistoryModel& m = *window->ui.GstoricoModel;
+        for (int r = 1; r < m.gridRowCount(); ++r) causes << m.cell(11, r);
+        return causes;
+    }
+    void poll() { window->headLink.Timer2Timer(); }
+    void tick3() { window->headLink.Timer3Timer(); }
+};
+
+QByteArray measurement(const QString& fields) {
+    return "[M" + fields.toLatin1() + "]";
+}
+
+QString tabbed(int n, const QString& value) {
+    QStringList f;
+    for (int i = 0; i < n; ++i) f << value;
+    return f.join(QLatin1Char('\t'));
+}
+
+TEST_F(HeadLinkWindow, StartsAliveOnTheSelectedPort) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    EXPECT_EQ(w.bench.link.COUNTER, 40);
+    EXPECT_EQ(panel(0), "COM1");
+    EXPECT_EQ(panel(1), "Apertura porta seriale 115200,8,2");
+    EXPECT_EQ(ts.port.lineSettings(), kHeadLine);
+    EXPECT_EQ(ts.beeper.beeps.front(), (Beep{2000, 300}));
+}
+
+TEST_F(HeadLinkWindow, SearchFindsTheHeadOnAnotherPort) {
+    // The configuration would select Com3; the head answers on COM7.
+    ts.port.setOpenable([](const QString& name) { return name == "COM7"; });
+    TFSkytorq& w = start();
+    w.ui.SerialChannel->setCurrentIndex(2);
+    ts.port.close();
+    w.bench.link.COUNTER = 0;
+    const int before = static_cast<int>(ts.port.openAttempts().size());
+    w.ui.MenuItem31->trigger();
+    const QStringList tried = ts.port.openAttempts().mid(before);
+    EXPECT_EQ(tried, (QStringList{"COM3", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7"}));
+    EXPECT_EQ(w.ui.SerialChannel->currentText(), "Com7");
+    EXPECT_EQ(w.bench.link.COUNTER, 40);
+    EXPECT_EQ(ts.port.portName(), "COM7");
+}
+
+TEST_F(HeadLinkWindow, WithNoHeadTheSearchEndsOnPort30AndRepeatsEverySecond) {
+    ts.port.setOpenable([](const QString&) { return false; });
+    TFSkytorq& w = start();
+    EXPECT_EQ(panel(0), "COM30");
+    EXPECT_EQ(panel(1), "Attenzione errore apertura porta seriale");
+    EXPECT_EQ(w.bench.link.COUNTER, 0);
+    const auto before = ts.port.openAttempts().size();
+    tick3();
+    EXPECT_EQ(ts.port.openAttempts().size() - before, 31); // the selected port, then COM1..COM30
+}
+
+TEST_F(HeadLinkWindow, WatchdogLosesAndRegainsTheHead) {
+    bool headThere = true;
+    ts.port.setOpenable([&](const QString& name) { return headThere && name == "COM1"; });
+    TFSkytorq& w = start();
+    ts.port.queueInput(measurement(tabbed(22, "1")));
+    poll();
+    EXPECT_EQ(w.bench.link.COUNTER, 10);
+    ts.beeper.beeps.clear();
+
+    headThere = false;
+    ts.port.failRead(QStringLiteral("device gone")); // the cable is pulled
+    for (int s = 0; s < 9; ++s) tick3();
+    EXPECT_TRUE(ts.beeper.beeps.empty());
+    tick3();
+    EXPECT_EQ(ts.beeper.beeps, (std::vector<Beep>{{600, 600}}));
+    EXPECT_EQ(panel(1), "USB SCONNESSO");
+    EXPECT_EQ(w.ui.lfrequenzarx->caption(), "CONNETTI");
+
+    tick3(); // a search, which fails
+    EXPECT_EQ(w.bench.link.COUNTER, 0);
+    headThere = true;
+    tick3();
+    EXPECT_EQ(w.bench.link.COUNTER, 40);
+    EXPECT_TRUE(ts.port.isOpen());
+}
+
+TEST_F(HeadLinkWindow, MeasurementFramesFillTheHeadGridAndCountTheRate) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    int cycles = 0;
+    w.headLink.Interprete = [&] { ++cycles; };
+    QStringList fields;
+    for (int i = 1; i <= 22; ++i) fields << QString::number(i) + ".5";
+    const QByteArray frame = measurement(fields.join('\t'));
+    // One frame split over three polls, then a second whole one.
+    ts.port.queueInput(frame.left(10));
+    poll();
+    ts.port.queueInput(frame.mid(10, 30));
+    poll();
+    EXPECT_EQ(cycles, 0);
+    ts.port.queueInput(frame.mid(40) + frame);
+    poll();
+    EXPECT_EQ(cycles, 2);
+    EXPECT_EQ(w.ui.StringGrid2->cell(1, 1), "1,5");
+    EXPECT_EQ(w.ui.StringGrid2->cell(1, 22), "22,5");
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[0], 1.5);
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[22], 22.5);
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[21], 0.0);
+    w.Timer4Timer();
+    EXPECT_EQ(w.bench.link.CSPEED, 2);
+    ts.port.queueInput(frame);
+    poll();
+    EXPECT_EQ(w.ui.lfrequenzarx->caption(), "RX: 2 s/s");
+}
+
+TEST_F(HeadLinkWindow, ABadFieldDropsTheFrameWithoutStoppingTheBench) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    int cycles = 0;
+    w.headLink.Interprete = [&] { ++cycles; };
+    QStringList fields;
+    for (int i = 0; i < 22; ++i) fields << "7";
+    fields[4] = "x9";
+    for (int i = 0; i < 3; ++i) {
+        ts.port.queueInput(measurement(fields.join('\t')) + measurement(tabbed(22, "3")));
+        poll(); // the good frame after the bad one is in the same read: lost with it
+    }
+    EXPECT_EQ(cycles, 0);
+    EXPECT_TRUE(ts.dialogs.messages.isEmpty());
+    EXPECT_EQ(panel(1), "Campo 5 non numerico: 'x9' (pacchetti scartati: 3)");
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE1[3], 7.0); // fields before the bad one are kept
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[3], 0.0);  // but not averaged
+    ts.port.queueInput(measurement(tabbed(22, "3")));
+    poll();
+    EXPECT_EQ(cycles, 1);
+}
+
+TEST_F(HeadLinkWindow, AnOversizedReadIsDroppedWithError) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    int cycles = 0;
+    w.headLink.Interprete = [&] { ++cycles; };
+    QByteArray flood;
+    while (flood.size() < 4000) flood += measurement(tabbed(22, "1"));
+    ts.port.queueInput(flood);
+    poll();
+    EXPECT_EQ(cycles, 0);
+    EXPECT_EQ(w.ui.lfrequenzarx->caption(), "Error");
+    EXPECT_EQ(w.bench.link.COUNTER, 10);
+}
+
+TEST_F(HeadLinkWindow, PowerTwiceWithTheHeadAlive) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    ts.port.clearWritten();
+    QTest::mouseClick(w.ui.Power, Qt::LeftButton);
+    ASSERT_EQ(ts.dialogs.messages.size(), 1);
+    EXPECT_TRUE(ts.dialogs.messages[0].startsWith("Stiamo alimentando il drone"));
+    EXPECT_TRUE(ts.dialogs.messages[0].endsWith("3 metri "));
+    EXPECT_EQ(ts.port.written(), "[RA]");
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.ROSSO);
+    QTest::mouseClick(w.ui.Power, Qt::LeftButton);
+    EXPECT_EQ(ts.dialogs.messages.size(), 1); // no notice to switch off
+    EXPECT_EQ(ts.port.written(), "[RA][RD]");
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.VERDE);
+    EXPECT_EQ(historyCauses(), (QStringList{"PWR ON", "PWR Off"}));
+    EXPECT_NE(std::find(ts.beeper.beeps.begin(), ts.beeper.beeps.end(), Beep{300, 300}), ts.beeper.beeps.end());
+}
+
+TEST_F(HeadLinkWindow, PowerWithoutLinkIsRefusedButF5IsNot) {
+    ts.port.setOpenable([](const QString&) { return false; });
+    TFSkytorq& w = start();
+    QStringList shown;
+    ts.delay.onWait = [&](int) { shown << w.ui.PannelloAttesa->caption() + "|" + w.ui.Panel6->caption(); };
+    QTest::mouseClick(w.ui.Power, Qt::LeftButton);
+    EXPECT_EQ(shown, QStringList{"Testa di misura non connessa|Operazione non valida!"});
+    EXPECT_TRUE(historyCauses().isEmpty());
+    EXPECT_TRUE(ts.dialogs.messages.isEmpty());
+
+    w.ui.MenuPower->trigger(); // F5 does not ask for the link
+    EXPECT_EQ(ts.dialogs.messages.size(), 1);
+    EXPECT_TRUE(ts.port.written().isEmpty()); // written to a closed port: lost
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.ROSSO);
+    EXPECT_EQ(historyCauses(), QStringList{"PWR ON"});
+}
+
+TEST_F(HeadLinkWindow, UntickingLinkStopsTheStreamBeforeClosing) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    w.ui.MenuItem10->trigger(); // the debug view shows the check box
+    ts.port.clearWritten();
+    w.ui.link1->click(); // the page is not on screen, so no mouse event reaches it
+    EXPECT_FALSE(w.ui.link1->isChecked());
+    EXPECT_EQ(ts.port.written(), "[SD]");
+    EXPECT_FALSE(ts.port.isOpen());
+    EXPECT_EQ(panel(0), "COM0");
+    EXPECT_EQ(w.ui.lfrequenzarx->caption(), "Link stopped");
+    w.bench.link.COUNTER = 0;
+    const auto attempts = ts.port.openAttempts().size();
+    tick3();
+    EXPECT_EQ(panel(1), "LINK INTERROTTO");
+    EXPECT_EQ(ts.port.openAttempts().size(), attempts); // no reconnection while stopped
+
+    w.ui.link1->click(); // the page is not on screen, so no mouse event reaches it
+    EXPECT_TRUE(ts.port.isOpen());
+    EXPECT_EQ(ts.port.written(), "[SD][SA]");
+}
+
+TEST_F(HeadLinkWindow, HiddenMenuCommands) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    ts.port.clearWritten();
+    for (int i = 0; i < 3; ++i) w.ui.MenuItem33->trigger();
+    EXPECT_EQ(ts.port.written(), "[DA][DD][DA]");
+    ts.port.clearWritten();
+    w.ui.MenuItem27->trigger();
+    EXPECT_EQ(ts.port.written(), "[SD]");
+    EXPECT_FALSE(w.ui.link1->isChecked());
+    EXPECT_TRUE(ts.port.isOpen()); // the data toggle does not touch the port
+    w.ui.MenuItem27->trigger();
+    EXPECT_EQ(ts.port.written(), "[SD][SA]");
+    ts.port.clearWritten();
+    w.ui.MenuItem41->trigger();
+    w.ui.equilibrio->trigger();
+    w.headLink.DataLink(false);
+    EXPECT_EQ(ts.port.written(), "[V][OS][SD]");
+    EXPECT_FALSE(w.ui.link1->isChecked());
+    EXPECT_TRUE(ts.port.isOpen());
+}
+
+TEST_F(HeadLinkWindow, AbsoluteValuesClearTheOffsets) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    auto& m = w.bench.measure;
+    m.constants.OFFSETCORRENTE = -18;
+    m.constants.XXGOFFSET = 3;
+    m.zeroing.VTARA = 286;
+    m.zeroing.OFFSETF1 = 120;
+    w.ui.pesotara->setText("286");
+    w.ui.MenuItem22->trigger();
+    EXPECT_EQ(m.constants.OFFSETCORRENTE, 0);
+    EXPECT_EQ(m.constants.XXGOFFSET, 0);
+    EXPECT_EQ(m.zeroing.VTARA, 0);
+    EXPECT_EQ(m.zeroing.OFFSETF1, 120); // the zero forces stay until the next zeroing
+    EXPECT_EQ(w.ui.pesotara->text(), "0");
+    EXPECT_EQ(w.ui.tn0current->text(), "0");
+    EXPECT_EQ(w.ui.SKMEASURES1->cell(2, 2), "0");
+}
+
+TEST_F(HeadLinkWindow, ParameterListAndIdentificationFillTheFields) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    int loads = 0;
+    w.headLink.TestaParametriMisure = [&] { ++loads; };
+    QStringList words = {"FFFF", "0010", "0000", "03E8", "03E8", "03E8", "0026", "0780", "2710", "0FA0",
+                         "145A", "FFEE", "3CF1", "043B", "00CF", "0014", "09C4", "FFFB", "03FD", "0014",
+                         "0015", "0016", "0017", "0018"};
+    const QByteArray list = "[L" + words.join(' ').toLatin1() + " Seriale:00001234#Versione:LS5.21#Data  12/03/2017#]";
+    ts.port.queueInput(list);
+    poll();
+    EXPECT_EQ(w.ui.ParamTesta->cell(1, 1), "FFFF");
+    EXPECT_EQ(w.ui.ParamTesta->cell(2, 1), "65535");
+    EXPECT_EQ(w.ui.TCalibrazione->cell(1, 8), "-1");
+    EXPECT_EQ(w.ui.TCalibrazione->cell(1, 6), "1,000");
+    EXPECT_EQ(w.ui.pesotesta->text(), "1920");
+    EXPECT_EQ(w.ui.Tptesta->text(), "1920");
+    EXPECT_EQ(w.ui.tn0current->text(), "-18");
+    EXPECT_DOUBLE_EQ(w.bench.measure.constants.MCORRENTE, 15.601);
+    EXPECT_EQ(w.ui.tmf4->text(), "2,500");
+    EXPECT_EQ(w.ui.tn0f4->text(), "-5");
+    EXPECT_EQ(w.ui.tRecupero->text(), "1,021");
+    EXPECT_EQ(w.ui.Serialetesta->text(), "00001234");
+    EXPECT_EQ(w.ui.versionefw->text(), "5,21");
+    EXPECT_EQ(w.ui.TipoTesta->currentIndex(), 1);
+    EXPECT_TRUE(w.ui.F4en->isChecked());
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(panel(1).startsWith("*"));
+    EXPECT_TRUE(panel(1).contains("Ser.:00001234 Rel.:5,21 Data:"));
+    EXPECT_EQ(w.bench.link.SPEED, 0); // not a measurement
+}
+
+TEST_F(HeadLinkWindow, HeadMessageIsShownForThreeSeconds) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    QStringList shown;
+    ts.delay.onWait = [&](int ms) { shown << QString("%1|%2|%3").arg(w.ui.PannelloAttesa->caption(), w.ui.Panel6->caption()).arg(ms); };
+    ts.port.queueInput("[ECella 2 fuori scala.]");
+    poll();
+    EXPECT_EQ(shown, QStringList{"Messaggio dalla testa di misura|Cella 2 fuori scala,]|3000"});
+}
+
+} // namespace
