@@ -47,8 +47,16 @@ struct Channels {
 };
 
 struct TestState {
-    int MODE = 0;   // 0 no test, 1 running, 2 paused
-    uint32_t T = 0; // running seconds
+    uint16_t MODE = 0; // 0 no test, 1 running, 2 paused
+    uint32_t T = 0;    // running seconds; a test longer than 18 hours keeps counting
+    double ENERGIA = 0;    // Wh since the start
+    double CAPACITA = 0;   // mAh since the start
+    double EFFICIENZA = 0; // charge used as a share of the declared capacity, %
+};
+
+// Entries of the type combo boxes as last stored; the boxes return to them on confirmation.
+struct Presets {
+    int PTIPOBASE = 0, PTIPOCATENA = 0, PTIPOTESTA = 0, PTIPOMOLLA = 0;
 };
 
 struct Bench {
@@ -60,4 +68,5 @@ struct Bench {
     // Constants, zeroing, limits, live set, forces, grid colour tables and the cycle's field inputs.
     measure::MeasureState measure;
     HistoryState history;
+    Presets presets;
 };

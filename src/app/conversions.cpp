@@ -70,6 +70,12 @@ double TxtToFloat(const QString& s, const Regional& regional) {
     return *v;
 }
 
+double StrToFloat(const QString& s, const Regional& regional) {
+    const auto v = parseDecimal(s, regional.decimal, regional.thousands);
+    if (!v) throw ConversionError(s);
+    return *v;
+}
+
 int32_t TxtToInt(const QString& s, const Regional& regional, const std::function<void(const QString&)>& inform) {
     if (s.isEmpty()) return 0;
     const auto v = parseDecimal(s, regional.decimal, regional.thousands);
@@ -137,6 +143,12 @@ QString fixed(double value, int decimals, const Regional& regional) {
             allZero = t[i] == QLatin1Char('0') || t[i] == QLatin1Char('.');
         if (allZero) t.remove(0, 1);
     }
+    if (regional.decimal != QLatin1Char('.')) t.replace(QLatin1Char('.'), regional.decimal);
+    return t;
+}
+
+QString general(double value, const Regional& regional) {
+    QString t = QString::number(value, 'g', 15);
     if (regional.decimal != QLatin1Char('.')) t.replace(QLatin1Char('.'), regional.decimal);
     return t;
 }

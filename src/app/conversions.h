@@ -31,6 +31,9 @@ std::optional<double> parseDecimal(const QString& s, QChar sep, QChar thousands)
 // "" and "-" read as 0. Throws ConversionError.
 double TxtToFloat(const QString& s, const Regional& regional = Regional());
 
+// Strict reader: the system's decimal separator only, nothing else. Throws ConversionError.
+double StrToFloat(const QString& s, const Regional& regional);
+
 // Integer reader that tells the user what it did. `inform` shows an (Italian) information box.
 int32_t TxtToInt(const QString& s, const Regional& regional, const std::function<void(const QString&)>& inform);
 
@@ -54,6 +57,9 @@ FileStem DateToStrF(const QString& prefix, const QDateTime& now);
 
 // File size in kilobytes counted in whole 128-byte blocks; 0 when missing or unreadable.
 int32_t ReadFileSize(const QString& fileName);
+
+// The general number text: the shortest form with up to 15 significant digits, regional separator.
+QString general(double value, const Regional& regional = Regional());
 
 // fixed(P, D): the number rounded to `decimals`, plain fixed-point, regional separator, and no sign
 // on a value that rounds to zero.

@@ -12,7 +12,9 @@
 
 TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
     : QMainWindow(parent), shell(ui, bench, services), headLink(ui, bench, shell, services),
-      history(ui, bench, services), s_(services) {
+      history(ui, bench, services), headStorage(ui, bench, shell, headLink, services),
+      figures(ui, bench, shell, services), weighing(ui, bench, shell, headLink, services),
+      testRun(ui, bench, shell, headLink, history, services), s_(services) {
     ui.build(this);
     wire();
     FormCreate();
@@ -41,6 +43,39 @@ void TFSkytorq::wire() {
     onAction(ui.MenuItem10, [this] { shell.MenuItem10Click(); });
     connect(ui.PannelloAttesa, &Panel::clicked, this, guarded(s_.dialogs, [this] { shell.PannelloAttesaClick(); }));
 
+    // Head parameters and the drone calculation.
+    headLink.TestaParametriMisure = [this] { headStorage.TestaParametriMisure(); };
+    headStorage.BottoneCalcolaClick = [this] { figures.BottoneCalcolaClick(); };
+    figures.TestaParametriMisure = [this] { headStorage.TestaParametriMisure(); };
+    onClick(ui.BottoneCalcola, [this] { figures.BottoneCalcolaClick(); });
+    onClick(ui.KConfirm, [this] { headStorage.KConfirmClick(); });
+    onClick(ui.LeggiTesta, [this] { headStorage.LeggiTestaClick(); });
+    onAction(ui.MenuItem42, [this] { headStorage.LeggiTestaClick(); });
+    onClick(ui.ScriviTesta, [this] { headStorage.ScriviTestaClick(); });
+    onAction(ui.MenuItem43, [this] { headStorage.ScriviTestaClick(); });
+    onClick(ui.BitBtn1, [this] { headStorage.ScriviTestaClick(); });
+
+    // Zeroing and weighing.
+    onClick(ui.endtest2, [this] { weighing.endtest2Click(); });
+    onAction(ui.MenuItem29, [this] { weighing.MenuItem29Click(); });
+    onAction(ui.MenuItem7, [this] { weighing.MenuItem7Click(); });
+    onAction(ui.MenuItem28, [this] { weighing.MenuItem28Click(); });
+    onAction(ui.Azzeraconpeso, [this] { weighing.AzzeraconpesoClick(); });
+    onClick(ui.Bcatturapeso, [this] { weighing.BcatturapesoClick(); });
+    onClick(ui.Bazzerapeso, [this] { weighing.BazzerapesoClick(); });
+    onClick(ui.Bazzerapeso1, [this] { weighing.Bazzerapeso1Click(); });
+    onClick(ui.Bcatturapeso1, [this] { weighing.Bcatturapeso1Click(); });
+
+    // Test run.
+    testRun.BottoneCalcolaClick = [this] { figures.BottoneCalcolaClick(); };
+    onClick(ui.start, [this] { testRun.startClick(); });
+    onClick(ui.endtest1, [this] { testRun.endtest1Click(); });
+    onClick(ui.endtest, [this] { testRun.endtestClick(); });
+    onTimer(ui.Timer1, [this] { testRun.Timer1Timer(); });
+    connect(ui.TestRun, &Panel::clicked, this, guarded(s_.dialogs, [this] { testRun.TestRunClick(); }));
+    connect(ui.Panel8, &Panel::clicked, this, guarded(s_.dialogs, [this] { testRun.Panel8Click(); }));
+    connect(ui.Panel3, &Panel::clicked, this, guarded(s_.dialogs, [this] { testRun.Panel3Click(); }));
+
     // History.
     headLink.AddStorico = [this](const QString& cause) { history.AddStorico(cause); };
     onAction(ui.CancellaRiga1, [this] { history.cancellariga1(); });
@@ -57,7 +92,7 @@ void TFSkytorq::wire() {
     // Head link.
     onTimer(ui.Timer2, [this] { headLink.Timer2Timer(); });
     onTimer(ui.Timer3, [this] { headLink.Timer3Timer(); });
-    onTimer(ui.Timer4, [this] { Timer4Timer(); });
+    onTimer(ui.Timer4, [this] { testRun.Timer4Timer(); });
     connect(ui.lfrequenzarx, &Panel::clicked, this, guarded(s_.dialogs, [this] { headLink.LFrequenzaRxClick(); }));
     onAction(ui.MenuItem31, [this] { headLink.LFrequenzaRxClick(); });
     // Both a click and a keyboard choice in the list open the port at once.
@@ -76,13 +111,6 @@ void TFSkytorq::wire() {
     connect(ui.bconnetti, &Panel::clicked, this, guarded(s_.dialogs, [this] { headLink.bconnettiClick(); }));
 }
 
-void TFSkytorq::Timer4Timer() {
-    const QDateTime now = s_.clock->now();
-    const Regional regional = s_.clock->regional();
-    ui.Tmisdata1->setText(now.date().toString(regional.shortDate));
-    ui.tmisora1->setText(now.time().toString(regional.longTime));
-    headLink.latchFrameRate();
-}
 
 QString TFSkytorq::logBookPath() const { return QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("Skytorq.log")); }
 
@@ -136,7 +164,7 @@ void TFSkytorq::FormCreate() {
 
     Lingua(bench.app.TIPOLINGUA);
     shell.AddLogBook(QStringLiteral("Avvio programma"));
-    KConfirmClick();
+    headStorage.KConfirmClick();
 
     ui.RichiedeCertificato->setVisible(true);
     ui.Panel10->setEnabled(true);

@@ -8,7 +8,11 @@
 #include "app/services_set.h"
 #include "app/shell.h"
 #include "headlink/head_link.h"
+#include "certificate/figures_handler.h"
+#include "headlink/head_storage.h"
 #include "testrun/history.h"
+#include "testrun/test_run.h"
+#include "testrun/weighing.h"
 #include "ui/main_ui.h"
 
 class TFSkytorq : public QMainWindow {
@@ -22,6 +26,10 @@ public:
     Shell shell;
     HeadLink headLink;
     History history;
+    HeadStorage headStorage;
+    Figures figures;
+    Weighing weighing;
+    TestRun testRun;
 
     static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
     QString logBookPath() const;
@@ -31,7 +39,6 @@ public:
     void FormResize();
     void MenuItem16Click();
     void EsciVeloceClick();
-    void Timer4Timer();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -50,7 +57,6 @@ private:
     void LeggiDati(const QString&) {}
     void LeggiCertificato(const QString&) {}
     void Lingua(int) {}
-    void KConfirmClick() {}
     int SalvaDati(const QString& fileName);
     int SendToServer(const QString&, const QString&) { return 0; }
 

@@ -3,4 +3,5 @@ list(APPEND SKYTORQ_CORE_SOURCES
   certificate/figures.cpp
 )
 list(APPEND SKYTORQ_GUI_SOURCES
+  certificate/figures_handler.cpp
 )

@@ -12,5 +12,6 @@ list(APPEND SKYTORQ_CORE_SOURCES
 )
 list(APPEND SKYTORQ_GUI_SOURCES
   headlink/head_link.cpp
+  headlink/head_storage.cpp
   headlink/qt_serial_port.cpp
 )

@@ -5,4 +5,6 @@ list(APPEND SKYTORQ_CORE_SOURCES
 )
 list(APPEND SKYTORQ_GUI_SOURCES
   testrun/history.cpp
+  testrun/test_run.cpp
+  testrun/weighing.cpp
 )

@@ -177,6 +177,8 @@ void SettingsPageUi::buildBench(QWidget* parent) {
         field(p, "Serialetesta", QStringLiteral("Seriale testa"), QStringLiteral("00000001"), true);
     versionefw = field(p, "versionefw", QStringLiteral("Versione fw"), QStringLiteral("00.0"), true);
     datafw = field(p, "datafw", QStringLiteral("Data fw"), QStringLiteral("16/12/2016"), true);
+    Bcatturapeso1 = build::button(p, "Bcatturapeso1", QStringLiteral("Cattura"));
+    Bcatturapeso1->setToolTip(QStringLiteral("Cattura il peso della testa di misura"));
     tipot = field(p, "tipot", QStringLiteral("Lettera tipo testa"), QString(), true);
 
     TipoBase = build::combo(
@@ -217,6 +219,7 @@ void SettingsPageUi::buildBench(QWidget* parent) {
     for (LabeledEdit* e : {DiaTesta, pesotesta, pesotara, pesobraccetti, LBraccio, tResTesta,
                            ForzaStrainGauge, tmaxportata, Serialetesta, versionefw, datafw, tipot})
         left.add(e);
+    left.add(Bcatturapeso1);
     left.gap();
     left.add(heading(p, QStringLiteral("Base")));
     left.add(TipoBase, QStringLiteral("Tipo base"));

@@ -30,6 +30,7 @@ struct SettingsPageUi {
                 *LBraccio = nullptr, *tResTesta = nullptr, *ForzaStrainGauge = nullptr,
                 *tmaxportata = nullptr, *Serialetesta = nullptr, *versionefw = nullptr, *datafw = nullptr,
                 *tipot = nullptr; // head type letter of the identification
+    QPushButton* Bcatturapeso1 = nullptr; // captures the head weight
     // Base
     QComboBox* TipoBase = nullptr;
     LabeledEdit *H0 = nullptr, *H1 = nullptr, *PesoBanco = nullptr, *RaggioBanco = nullptr;

@@ -219,3 +219,16 @@ TEST(Regional, ItalianLocaleUsesCommaDecimalsAndPointThousands) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StrToFloat, AcceptsOnlyTheSystemSeparator) {
+    EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral("15,601"), italian), 15.601);
+    EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral("15.601"), english), 15.601);
+    for (const char* bad : {"15.601", "", "-", "1.000,5", "abc"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(StrToFloat(QString::fromLatin1(bad), italian), ConversionError);
+    }
+}
+
+} // namespace

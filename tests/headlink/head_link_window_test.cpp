@@ -99,6 +99,7 @@ TEST_F(HeadLinkWindow, WatchdogLosesAndRegainsTheHead) {
 
 TEST_F(HeadLinkWindow, MeasurementFramesFillTheHeadGridAndCountTheRate) {
     TFSkytorq& w = startWithHeadOn("COM1");
+    w.bench.channels.FILTER = 1; // each frame shows as it is
     int cycles = 0;
     w.headLink.Interprete = [&] { ++cycles; };
     QStringList fields;
@@ -118,7 +119,7 @@ TEST_F(HeadLinkWindow, MeasurementFramesFillTheHeadGridAndCountTheRate) {
     EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[0], 1.5);
     EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[22], 22.5);
     EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[21], 0.0);
-    w.Timer4Timer();
+    w.testRun.Timer4Timer();
     EXPECT_EQ(w.bench.link.CSPEED, 2);
     ts.port.queueInput(frame);
     poll();

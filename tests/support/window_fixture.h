@@ -22,6 +22,9 @@ protected:
     }
     TFSkytorq& start() {
         window = std::make_unique<TFSkytorq>(ts.services());
+        // Timed messages of the start-up (the drone calculation reports missing drone data) are
+        // not what the tests watch.
+        ts.delay.waits.clear();
         return *window;
     }
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }

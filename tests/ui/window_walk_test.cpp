@@ -67,7 +67,7 @@ void walk(TFSkytorq& w, const std::vector<Control>& controls) {
 
 TEST_F(WindowWalk, AreasOfTheMainWindow) {
     TFSkytorq& w = start();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Skytorq"));
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Skytorq"))); // the start-up adds the certifier
     walk(w, {
                 {"Image1", "QWidget", nullptr, Vis::Shown},
                 {"bolla", "Shape", nullptr, Vis::Shown},
@@ -113,7 +113,7 @@ TEST_F(WindowWalk, AreasOfTheMainWindow) {
                 {"Power", "QPushButton", nullptr, Vis::Shown},
                 {"PageControl1", "QTabWidget", nullptr, Vis::Shown},
                 {"StatusBar1", "StatusBar", nullptr, Vis::Shown},
-                {"PannelloAttesa", "Panel", "Attendere ...", Vis::Hidden},
+                {"PannelloAttesa", "Panel", nullptr, Vis::Hidden}, // its caption is the last message shown
                 {"ProgressPannelloAttesa", "QProgressBar"},
                 {"Panel6", "Panel"},
                 {"Panel3", "Panel", nullptr, Vis::Hidden},

@@ -1,0 +1,170 @@
+#include "testrun/test_run.h"
+
+#include "app/conversions.h"
+#include "headlink/head_link.h"
+#include "testrun/history.h"
+#include "ui/main_ui.h"
+
+namespace {
+constexpr uint32_t kGrey = 0x808080;
+}
+
+QString TestRun::fx(double v, int d) const { return fixed(v, d, s_.clock->regional()); }
+
+void TestRun::paintTestRun(uint32_t colour) {
+    ui_.TestRun->setStyleSheet(QStringLiteral("Panel#TestRun { background-color: %1; }").arg(bgr(colour).name()));
+}
+
+double TestRun::endCapacity(double ENERGIA, double TENSIONEDRONE) {
+    const double v = TENSIONEDRONE == 0 ? 0.00001 : TENSIONEDRONE;
+    return ENERGIA * 1000000.0 / v;
+}
+
+void TestRun::startClick() {
+    if (!link_.TestConnesso()) return;
+    ui_.frz1->hide();
+    ui_.frz2->hide();
+    ui_.frz3->hide();
+    shell_.AddLogBook(QStringLiteral("Avvio test"));
+    measure::MeasureState& m = bench_.measure;
+    const QString notReady = shell_.tr2(
+        QStringLiteral("Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e misurare il peso"),
+        QStringLiteral("Before to begin, put and center the drone on the head and capture the weight"));
+    if (m.zeroing.VPESO == 0) {
+        shell_.ShowProgress(100, notReady, shell_.tr2(QStringLiteral("Peso del drone = 0"), QStringLiteral("Weigh of drone = 0")),
+                            3);
+        return;
+    }
+    if (m.live.VFORZA < 50) {
+        shell_.ShowProgress(100, notReady, shell_.tr2(QStringLiteral("Peso < 50 gr"), QStringLiteral("Weigh < 50 gr")), 3);
+        return;
+    }
+    link_.ReleBanco(true);
+    if (BottoneCalcolaClick) BottoneCalcolaClick();
+    for (int row = 1; row <= 24; ++row) {
+        ui_.SKMEASURES->setCell(2, row, QString());
+        ui_.SKMEASURES->setCell(3, row, QString());
+    }
+    if (bench_.test.MODE == 0) {
+        const QDateTime now = s_.clock->now();
+        const Regional regional = s_.clock->regional();
+        ui_.tmisdata->setText(now.date().toString(regional.shortDate));
+        ui_.tmisora->setText(now.time().toString(regional.shortTime));
+        m.live.PERDITECENTRALINA = m.live.POTENZA;
+        history_.clear();
+        bench_.test.T = 0;
+        m.live.CORRENTEMAX = 0;
+        bench_.test.CAPACITA = 0;
+        bench_.test.ENERGIA = 0;
+        ui_.Timer1->start();
+        m.zeroing.VCARICO = 0;
+        paintTestRun(bench_.colours.ROSSO);
+        ui_.TestRun->show();
+        history_.AddStorico(QStringLiteral("Start"));
+        s_.beeper->beep(1000, 300);
+        bench_.test.MODE = 1;
+        ui_.endtest1->show();
+    }
+    if (displaysRewritten) displaysRewritten();
+}
+
+void TestRun::endtest1Click() {
+    switch (bench_.test.MODE) {
+    case 1:
+        ui_.Timer1->stop();
+        paintTestRun(bench_.colours.VERDE);
+        ui_.endtest1->setText(shell_.tr2(QStringLiteral("Riprendi"), QStringLiteral("Resume")));
+        s_.beeper->beep(1000, 600);
+        history_.AddStorico(QStringLiteral("Pause"));
+        shell_.AddLogBook(QStringLiteral("Pausa test"));
+        bench_.test.MODE = 2;
+        break;
+    case 2:
+        ui_.Timer1->start();
+        paintTestRun(bench_.colours.ROSSO);
+        ui_.TestRun->show();
+        ui_.endtest1->setText(shell_.tr2(QStringLiteral("Pausa"), QStringLiteral("Pause")));
+        s_.beeper->beep(1000, 300);
+        history_.AddStorico(QStringLiteral("Resume"));
+        bench_.test.MODE = 1;
+        shell_.AddLogBook(QStringLiteral("Resume test"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TestRun::endtestClick() {
+    shell_.AddLogBook(QStringLiteral("Fine test"));
+    link_.ReleBanco(false);
+    ui_.endtest1->setText(shell_.tr2(QStringLiteral("Pausa"), QStringLiteral("Pause")));
+    ui_.Timer1->stop();
+    paintTestRun(bench_.colours.VERDE);
+    history_.AddStorico(QStringLiteral("End"));
+    bench_.test.MODE = 0;
+
+    const TestState& t = bench_.test;
+    const QString energy = fx(t.ENERGIA, 3);
+    ui_.SKMEASURES->setCell(1, 4, energy);
+    ui_.SKMEASURES->setCell(2, 4, energy);
+    const double capacity = endCapacity(t.ENERGIA, bench_.measure.live.TENSIONEDRONE);
+    ui_.SKMEASURES->setCell(1, 5, fx(capacity, 3));
+    ui_.SKMEASURES->setCell(2, 5, fx(capacity, 3));
+    double cap = 0;
+    try {
+        cap = TxtToFloat(ui_.tcapbattdrone->text(), s_.clock->regional());
+    } catch (const ConversionError&) {
+        cap = 0; // no declared capacity: no efficiency
+    }
+    if (cap > 0) {
+        const QString efficiency = fx((capacity - cap) * 100 / cap + 100, 0);
+        ui_.SKMEASURES->setCell(1, 6, efficiency);
+        ui_.SKMEASURES->setCell(2, 6, efficiency);
+    }
+    ui_.Autonomia1->setText(SecToTime(static_cast<int32_t>(t.T)));
+    bench_.test.MODE = 0;
+    if (displaysRewritten) displaysRewritten();
+}
+
+void TestRun::Timer1Timer() {
+    TestState& t = bench_.test;
+    ++t.T;
+    const QString running = SecToTime(static_cast<int32_t>(t.T));
+    ui_.StatusBar1->setPanelText(3, QStringLiteral("Autonomia: ") + running);
+    ui_.Autonomia1->setText(running);
+    ui_.tempotest->setText(running);
+    double cap = 0;
+    try {
+        cap = TxtToFloat(ui_.tcapbattdrone->text(), s_.clock->regional());
+    } catch (const ConversionError&) {
+        cap = 0; // a clock that ticks every second must not stop on a typing slip
+    }
+    const measure::LiveSet& live = bench_.measure.live;
+    t.ENERGIA += live.POTENZA / 3600;
+    t.CAPACITA += live.CORRENTE / 3600;
+    t.EFFICIENZA = cap > 0 ? (t.CAPACITA - cap) * 100 / cap + 100 : 0;
+}
+
+void TestRun::Timer4Timer() {
+    const QDateTime now = s_.clock->now();
+    const Regional regional = s_.clock->regional();
+    ui_.Tmisdata1->setText(now.date().toString(regional.shortDate));
+    ui_.tmisora1->setText(now.time().toString(regional.longTime));
+    link_.latchFrameRate();
+}
+
+void TestRun::TestRunClick() {
+    QTimer* poll = ui_.Timer2;
+    if (poll->isActive())
+        poll->stop();
+    else
+        poll->start();
+    paintTestRun(poll->isActive() ? bench_.colours.ROSSO : kGrey);
+}
+
+void TestRun::Panel8Click() {
+    bench_.measure.zeroing.VPESO = 0;
+    ui_.tpesodrone->setText(QStringLiteral("0"));
+}
+
+void TestRun::Panel3Click() { ui_.Panel3->hide(); }

@@ -1,0 +1,45 @@
+#pragma once
+// A timed test: start, pause, resume and end, the test clock with its energy and charge, and the
+// wall clock of the window.
+
+#include <functional>
+
+#include "app/bench.h"
+#include "app/services_set.h"
+#include "app/shell.h"
+
+struct MainUi;
+class HeadLink;
+class History;
+
+class TestRun {
+public:
+    TestRun(MainUi& ui, Bench& bench, Shell& shell, HeadLink& link, History& history, const Services& services)
+        : ui_(ui), bench_(bench), shell_(shell), link_(link), history_(history), s_(services) {}
+
+    std::function<void()> BottoneCalcolaClick;
+    std::function<void()> displaysRewritten; // the live displays must be written again in full
+
+    void startClick();
+    void endtest1Click();
+    void endtestClick();
+    void Timer1Timer();
+    void Timer4Timer();
+    void TestRunClick();
+    void Panel8Click();
+    void Panel3Click();
+
+    // End-of-test charge in mAh: energy (Wh) over the drone voltage (mV), as the running figure.
+    static double endCapacity(double ENERGIA, double TENSIONEDRONE);
+
+private:
+    void paintTestRun(uint32_t colour);
+    QString fx(double v, int d) const;
+
+    MainUi& ui_;
+    Bench& bench_;
+    Shell& shell_;
+    HeadLink& link_;
+    History& history_;
+    Services s_;
+};

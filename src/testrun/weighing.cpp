@@ -1,0 +1,143 @@
+#include "testrun/weighing.h"
+
+#include "app/conversions.h"
+#include "headlink/head_link.h"
+#include "ui/main_ui.h"
+
+QString Weighing::fx(double v, int decimals) const { return fixed(v, decimals, s_.clock->regional()); }
+
+void Weighing::endtest2Click() {
+    if (!link_.TestConnesso()) return;
+    if (ui_.Timer1->isActive()) {
+        shell_.ShowProgress(100, shell_.tr2(QStringLiteral("Azzeramento non possibile durante il test"),
+                                            QStringLiteral("Zeroing not possible during the test")),
+                            QString(), 3);
+        return;
+    }
+    Azzeramento();
+}
+
+void Weighing::Azzeramento() {
+    s_.dialogs->message(shell_.tr2(QStringLiteral("Togliere il drone dalla testa di misura"),
+                                   QStringLiteral("Remove the drone from the head of measure")),
+                        Dialogs::Icon::Information);
+    s_.beeper->beep(1000, 600);
+    measure::MeasureState& m = bench_.measure;
+    m.constants.OFFSETCORRENTE = m.live.NCORRENTE;
+    bench_.test.ENERGIA = 0;
+    // The zero forces are the forces as displayed, so the operator sees exactly what was taken.
+    const Regional regional = s_.clock->regional();
+    m.zeroing.OFFSETF1 = TxtToFloat(ui_.SKMEASURES1->cell(1, 1), regional);
+    m.zeroing.OFFSETF2 = TxtToFloat(ui_.SKMEASURES1->cell(2, 1), regional);
+    m.zeroing.OFFSETF3 = TxtToFloat(ui_.SKMEASURES1->cell(3, 1), regional);
+    m.zeroing.OFFSETF4 = m.live.F4;
+    ui_.SKMEASURES1->setCell(1, 2, fx(m.zeroing.OFFSETF1, 2));
+    ui_.SKMEASURES1->setCell(2, 2, fx(m.zeroing.OFFSETF2, 2));
+    ui_.SKMEASURES1->setCell(3, 2, fx(m.zeroing.OFFSETF3, 2));
+    m.zeroing.VTARA = m.zeroing.OFFSETF1 + m.zeroing.OFFSETF2 + m.zeroing.OFFSETF3 - m.zeroing.OFFSETF4;
+    ui_.pesotara->setText(fx(m.zeroing.VTARA, 0));
+    ui_.Ttara->setText(ui_.pesotara->text());
+    ui_.Tptesta->setText(ui_.pesotesta->text());
+    ui_.GY21->setText(general(m.constants.XXGOFFSET, s_.clock->regional()));
+    ui_.GY22->setText(general(m.constants.YYGOFFSET, s_.clock->regional()));
+    m.zeroing.VCARICO = 0;
+    for (int row = 1; row <= 24; ++row)
+        for (int col = 1; col <= 3; ++col) ui_.SKMEASURES->setCell(col, row, QString());
+    m.zeroing.VPESO = 0;
+    ui_.tpesodrone->setText(QStringLiteral("0"));
+    if (displaysRewritten) displaysRewritten();
+}
+
+void Weighing::MenuItem29Click() {
+    measure::MeasureState& m = bench_.measure;
+    m.constants.XXGOFFSET = m.live.XG;
+    m.constants.YYGOFFSET = m.live.YG;
+}
+
+void Weighing::MenuItem7Click() {
+    measure::MeasureState& m = bench_.measure;
+    m.constants.OFFSETCORRENTE = m.live.NCORRENTE;
+    ui_.tn0current1->setText(general(m.live.NCORRENTE, s_.clock->regional()));
+}
+
+double Weighing::askWeight(const QString& title, const QString& prompt) {
+    const QString proposed = ui_.tpesodrone->text();
+    // Cancelling keeps the proposed text, which is then taken as the answer.
+    const QString answer = s_.dialogs->inputBox(title, prompt, proposed).value_or(proposed);
+    return StrToFloat(answer, s_.clock->regional());
+}
+
+void Weighing::setMaxDroneWeightByHead() {
+    switch (ui_.TipoTesta->currentIndex()) {
+    case 0:
+        ui_.tpesodronemax->setText(QStringLiteral("1000"));
+        break;
+    case 1:
+        ui_.tpesodronemax->setText(QStringLiteral("4000"));
+        break;
+    case 2:
+        ui_.tpesodronemax->setText(QStringLiteral("15000"));
+        break;
+    default:
+        break;
+    }
+}
+
+void Weighing::MenuItem28Click() {
+    measure::Zeroing& z = bench_.measure.zeroing;
+    z.VPESO = askWeight(QStringLiteral("Impostazione peso drone"), QStringLiteral("Immettere peso del drone [gr]"));
+    ui_.tpesodrone->setText(fx(z.VPESO, 0));
+    ui_.tpayloadmax->setText(fx(z.VTARA + z.VPESO + z.VTESTA, 0));
+    setMaxDroneWeightByHead();
+}
+
+void Weighing::AzzeraconpesoClick() {
+    const QString title = QStringLiteral("Azzeramento col drone sulla testa di misura");
+    const QString prompt = QStringLiteral("Immettere il peso del drone [gr]");
+    const QString proposed = ui_.tpesodrone->text();
+    const QString answer = s_.dialogs->inputBox(title, prompt, proposed).value_or(proposed);
+    measure::MeasureState& m = bench_.measure;
+    m.constants.OFFSETCORRENTE = m.live.NCORRENTE;
+    bench_.test.ENERGIA = 0;
+    const Regional regional = s_.clock->regional();
+    measure::Zeroing& z = m.zeroing;
+    z.VPESO = StrToFloat(answer, regional);
+    ui_.tpesodrone->setText(fx(z.VPESO, 0));
+    z.VTESTA = TxtToInt(ui_.pesotesta->text(), regional,
+                        [this](const QString& msg) { s_.dialogs->message(msg, Dialogs::Icon::Information); });
+    ui_.Tptesta->setText(ui_.pesotesta->text());
+    z.VTARA -= z.VPESO;
+    ui_.pesotara->setText(fx(z.VTARA, 0));
+    ui_.Ttara->setText(ui_.pesotara->text());
+    ui_.tpayloadmax->setText(fx(z.VTARA + z.VPESO + z.VTESTA, 0));
+    setMaxDroneWeightByHead();
+}
+
+void Weighing::BcatturapesoClick() {
+    if (!link_.TestConnesso()) return;
+    measure::MeasureState& m = bench_.measure;
+    m.zeroing.VPESO = m.live.VFORZA;
+    ui_.tpesodrone->setText(fx(m.zeroing.VPESO, 0));
+}
+
+void Weighing::BazzerapesoClick() {
+    if (!link_.TestConnesso()) return;
+    bench_.measure.zeroing.VPESO = 0;
+    ui_.tpesodrone->setText(QStringLiteral("0"));
+}
+
+void Weighing::Bazzerapeso1Click() {
+    if (!link_.TestConnesso()) return;
+    bench_.measure.zeroing.VCARICO = 0;
+    ui_.tpayload->setText(QStringLiteral("0"));
+}
+
+void Weighing::Bcatturapeso1Click() {
+    measure::MeasureState& m = bench_.measure;
+    m.zeroing.VTARA = 0;
+    ui_.pesotara->setText(QStringLiteral("0"));
+    m.zeroing.VTESTA = (m.live.F1 + m.live.F2 + m.live.F3 - m.live.F4) * m.forces.RECERRORE;
+    ui_.pesotesta->setText(fx(m.zeroing.VTESTA, 0));
+    ui_.Ttara->setText(ui_.pesotara->text());
+    ui_.Tptesta->setText(ui_.pesotesta->text());
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Zeroing the bench and weighing the drone and the head.
+
+#include <functional>
+
+#include "app/bench.h"
+#include "app/services_set.h"
+#include "app/shell.h"
+
+struct MainUi;
+class HeadLink;
+
+class Weighing {
+public:
+    Weighing(MainUi& ui, Bench& bench, Shell& shell, HeadLink& link, const Services& services)
+        : ui_(ui), bench_(bench), shell_(shell), link_(link), s_(services) {}
+
+    std::function<void()> displaysRewritten; // the live displays must be written again in full
+
+    void endtest2Click();
+    void Azzeramento();
+    void MenuItem29Click();
+    void MenuItem7Click();
+    void MenuItem28Click();
+    void AzzeraconpesoClick();
+    void BcatturapesoClick();
+    void BazzerapesoClick();
+    void Bazzerapeso1Click();
+    void Bcatturapeso1Click();
+
+private:
+    double askWeight(const QString& title, const QString& prompt);
+    void setMaxDroneWeightByHead();
+    QString fx(double v, int decimals) const;
+
+    MainUi& ui_;
+    Bench& bench_;
+    Shell& shell_;
+    HeadLink& link_;
+    Services s_;
+};
