@@ -3,4 +3,5 @@ list(APPEND SKYTORQ_CORE_TESTS
   testrun/history_model_test.cpp
 )
 list(APPEND SKYTORQ_GUI_TESTS
+  testrun/test_run_window_test.cpp
 )
