@@ -14,7 +14,8 @@ TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
     : QMainWindow(parent), shell(ui, bench, services), headLink(ui, bench, shell, services),
       history(ui, bench, services), headStorage(ui, bench, shell, headLink, services),
       figures(ui, bench, shell, services), weighing(ui, bench, shell, headLink, services),
-      testRun(ui, bench, shell, headLink, history, services), s_(services) {
+      testRun(ui, bench, shell, headLink, history, services),
+      measurement(ui, bench, services), s_(services) {
     ui.build(this);
     wire();
     FormCreate();
@@ -76,6 +77,22 @@ void TFSkytorq::wire() {
     connect(ui.Panel8, &Panel::clicked, this, guarded(s_.dialogs, [this] { testRun.Panel8Click(); }));
     connect(ui.Panel3, &Panel::clicked, this, guarded(s_.dialogs, [this] { testRun.Panel3Click(); }));
 
+    // Live measurement.
+    measurement.attach(this);
+    headLink.Interprete = [this] { measurement.Interprete(); };
+    measurement.AddStorico = [this](const QString& cause) { history.AddStorico(cause); };
+    testRun.displaysRewritten = [this] { measurement.markAllChanged(); };
+    weighing.displaysRewritten = [this] { measurement.markAllChanged(); };
+    figures.displaysRewritten = [this] { measurement.markAllChanged(); };
+    onClick(ui.frz1, [this] { measurement.frz1Click(); });
+    onClick(ui.frz2, [this] { measurement.frz2Click(); });
+    onClick(ui.frz3, [this] { measurement.frz3Click(); });
+    onClick(ui.Button2, [this] { measurement.Button2Click(); });
+    connect(ui.SKMEASURES, &QTableWidget::cellClicked, this,
+            guarded(s_.dialogs, [this] { measurement.SKMEASURESClick(ui.SKMEASURES->currentRow()); }));
+    connect(ui.SKMEASURES, &QTableWidget::cellDoubleClicked, this,
+            guarded(s_.dialogs, [this] { measurement.SKMEASURESDblClick(ui.SKMEASURES->currentRow()); }));
+
     // History.
     headLink.AddStorico = [this](const QString& cause) { history.AddStorico(cause); };
     onAction(ui.CancellaRiga1, [this] { history.cancellariga1(); });
@@ -116,8 +133,16 @@ QString TFSkytorq::logBookPath() const { return QDir(bench.app.CURRENTDIR).fileP
 
 QString TFSkytorq::configPath() const { return QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("Skytorq.ini")); }
 
+void TFSkytorq::ColoreMisure() {
+    const Colours& c = bench.colours;
+    measurement.ColoreMisure(c.COLORECAMPINE, c.COLORETESTO, c.COLORECAMPIE, c.COLORESFONDO, c.COLOREDESCRIZIONI);
+}
+
 void TFSkytorq::FormCreate() {
     ui.VersioneSoftware->setText(versionText());
+    // The design's decimal defaults carry a comma; the strict readers want the system's separator.
+    for (QLabel* value : {ui.tmcurrent, ui.tmvoltage})
+        value->setText(general(TxtToFloat(value->text()), s_.clock->regional()));
 
     bench.app.CURRENTDIR = QDir::currentPath();
     QDir::setCurrent(bench.app.CURRENTDIR);

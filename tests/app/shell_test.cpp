@@ -41,6 +41,16 @@ TEST_F(Shell, StartUpWithoutLogFileStartsAnEmptyLogBookAndRunsTheRemainingSteps)
     EXPECT_TRUE(ts.dialogs.messages.isEmpty());
 }
 
+TEST_F(Shell, StartsCleanUnderEitherDecimalSeparator) {
+    for (const Regional& regional : {Regional::english(), Regional::italian()}) {
+        ts.clock.settings = regional;
+        TFSkytorq& w = start();
+        EXPECT_TRUE(ts.dialogs.messages.isEmpty()) << ts.dialogs.messages.join('|').toStdString();
+        EXPECT_DOUBLE_EQ(w.bench.measure.constants.MCORRENTE, 15.601);
+        EXPECT_DOUBLE_EQ(w.bench.measure.constants.MTENSIONE, 1.083);
+    }
+}
+
 TEST_F(Shell, UnreadableLogFileStartsEmpty) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Skytorq.log")));
     TFSkytorq& w = start();
