@@ -64,7 +64,7 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
 
     // The alarm table as it stands before this run rewrites its limits.
     const auto alarm = [&](int c, int row) { return read.real(cellOf(in.ALLARMPAR, c, row)); };
-    Limits& l = r.limits;
+    measure::Limits& l = r.limits;
     l.DELTATENSIONE = alarm(1, 1);
     l.DELTACORRENTE = alarm(1, 2);
     l.DELTAFORZAX = alarm(1, 4);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/regional.h"
+#include "measure/measure_state.h"
 
 namespace figures {
 
@@ -40,18 +41,11 @@ struct Message {
     QString italian, english, italian2, english2;
 };
 
-struct Limits {
-    double DELTATENSIONE = 0, DELTACORRENTE = 0, DELTAFORZAX = 0, DELTAFORZAY = 0, DELTAFORZA = 0,
-           DELTATEMPO = 0;
-    double ATENSIONEMIN = 0, ATENSIONEMAX = 0, ACORRENTE = 0, AFORZAX = 0, AFORZAY = 0, AFORZAZMIN = 0,
-           AFORZAZMAX = 0;
-};
-
 struct Result {
     double VTESTA = 0, VTARA = 0;
     int32_t FILTER = 1;
     double RESTESTA = 0, RESCAVI = 0, RESCONN = 0, ATTTESTA = 0;
-    Limits limits;
+    measure::Limits limits; // read from the alarm table before this run rewrites it
 
     QString pesotara, Ttara, Tptesta, tvbattdrone, tspuntobattdrone, rcab, rcab1, tdiamax;
     std::array<QString, 6> cableR, connectorR; // column 5 of the wiring grids, rows 1..5

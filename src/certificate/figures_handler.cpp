@@ -77,20 +77,7 @@ void Figures::BottoneCalcolaClick() {
     ms.constants.RESCAVI = r.RESCAVI;
     ms.constants.RESCONN = r.RESCONN;
     ms.constants.ATTTESTA = r.ATTTESTA;
-    measure::Limits& l = ms.limits;
-    l.DELTATENSIONE = r.limits.DELTATENSIONE;
-    l.DELTACORRENTE = r.limits.DELTACORRENTE;
-    l.DELTAFORZAX = r.limits.DELTAFORZAX;
-    l.DELTAFORZAY = r.limits.DELTAFORZAY;
-    l.DELTAFORZA = r.limits.DELTAFORZA;
-    l.DELTATEMPO = r.limits.DELTATEMPO;
-    l.ATENSIONEMIN = r.limits.ATENSIONEMIN;
-    l.ATENSIONEMAX = r.limits.ATENSIONEMAX;
-    l.ACORRENTE = r.limits.ACORRENTE;
-    l.AFORZAX = r.limits.AFORZAX;
-    l.AFORZAY = r.limits.AFORZAY;
-    l.AFORZAZMIN = r.limits.AFORZAZMIN;
-    l.AFORZAZMAX = r.limits.AFORZAZMAX;
+    ms.limits = r.limits;
 
     // Displays, in the order the calculation produces them.
     ui_.pesotara->setText(r.pesotara);

@@ -6,28 +6,15 @@
 #include <QHeaderView>
 #include <tuple>
 
+using build::alignLabels;
+using build::labelsOf;
+
 namespace {
 
 LabeledEdit* field(QWidget* parent, const char* name, const QString& caption, bool readOnly = false) {
     LabeledEdit* e = build::edit(parent, name, caption);
     e->setReadOnly(readOnly);
     return e;
-}
-
-// Captions of one column get the width of the longest, so that the fields line up.
-void alignLabels(const QList<QLabel*>& labels) {
-    int w = 0;
-    for (QLabel* l : labels)
-        w = std::max(w, l->sizeHint().width());
-    for (QLabel* l : labels)
-        l->setFixedWidth(w);
-}
-
-QList<QLabel*> labelsOf(std::initializer_list<LabeledEdit*> edits) {
-    QList<QLabel*> labels;
-    for (LabeledEdit* e : edits)
-        labels << e->label();
-    return labels;
 }
 
 // A field with its unit label on the right, in one row of a grid.

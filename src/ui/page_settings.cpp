@@ -32,6 +32,9 @@ QStringList RadioGroup::items() const {
     return texts;
 }
 
+using build::alignLabels;
+using build::labelsOf;
+
 namespace {
 
 LabeledEdit* field(QWidget* parent, const char* name, const QString& caption, const QString& text = QString(),
@@ -39,22 +42,6 @@ LabeledEdit* field(QWidget* parent, const char* name, const QString& caption, co
     LabeledEdit* e = build::edit(parent, name, caption, text);
     e->setReadOnly(readOnly);
     return e;
-}
-
-// Captions of one column get the width of the longest, so that the fields line up.
-void alignLabels(const QList<QLabel*>& labels) {
-    int w = 0;
-    for (QLabel* l : labels)
-        w = std::max(w, l->sizeHint().width());
-    for (QLabel* l : labels)
-        l->setFixedWidth(w);
-}
-
-QList<QLabel*> labelsOf(std::initializer_list<LabeledEdit*> edits) {
-    QList<QLabel*> labels;
-    for (LabeledEdit* e : edits)
-        labels << e->label();
-    return labels;
 }
 
 // A drop-down list with its caption on the left, laid out like a labelled edit.

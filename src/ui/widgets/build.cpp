@@ -1,5 +1,7 @@
 #include "ui/widgets/build.h"
 
+#include <algorithm>
+
 namespace build {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
@@ -68,6 +70,18 @@ QTimer* timer(QObject* parent, const char* name, int intervalMs, bool enabled) {
     t->setInterval(intervalMs);
     if (enabled) t->start();
     return t;
+}
+
+void alignLabels(const QList<QLabel*>& labels) {
+    int w = 0;
+    for (QLabel* l : labels) w = std::max(w, l->sizeHint().width());
+    for (QLabel* l : labels) l->setFixedWidth(w);
+}
+
+QList<QLabel*> labelsOf(std::initializer_list<LabeledEdit*> edits) {
+    QList<QLabel*> labels;
+    for (LabeledEdit* e : edits) labels << e->label();
+    return labels;
 }
 
 } // namespace build

@@ -41,4 +41,8 @@ QAction* action(QMenu* menu, const char* name, const QString& caption, const QKe
 QMenu* menu(QWidget* parent, const char* name, const QString& caption);
 QTimer* timer(QObject* parent, const char* name, int intervalMs, bool enabled);
 
+// Captions of one column get the width of the longest, so that the fields line up.
+void alignLabels(const QList<QLabel*>& labels);
+QList<QLabel*> labelsOf(std::initializer_list<LabeledEdit*> edits);
+
 } // namespace build
