@@ -135,7 +135,8 @@ QString TFSkytorq::configPath() const { return QDir(bench.app.CURRENTDIR).filePa
 
 void TFSkytorq::ColoreMisure() {
     const Colours& c = bench.colours;
-    measurement.ColoreMisure(c.COLORECAMPINE, c.COLORETESTO, c.COLORECAMPIE, c.COLORESFONDO, c.COLOREDESCRIZIONI);
+    measurement.ColoreMisure(c.COLORECAMPINE, c.COLORETESTO, c.COLORECAMPIE, c.COLORESFONDO,
+                             c.COLOREDESCRIZIONI);
 }
 
 void TFSkytorq::FormCreate() {

@@ -10,6 +10,7 @@
 #include "headlink/head_link.h"
 #include "certificate/figures_handler.h"
 #include "headlink/head_storage.h"
+#include "measure/measurement.h"
 #include "testrun/history.h"
 #include "testrun/test_run.h"
 #include "testrun/weighing.h"
@@ -30,6 +31,7 @@ public:
     Figures figures;
     Weighing weighing;
     TestRun testRun;
+    Measurement measurement;
 
     static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
     QString logBookPath() const;
@@ -53,7 +55,8 @@ private:
 
     // Steps of the start-up and exit sequences whose handlers arrive with later parts of the program.
     void VistaRidottaClick() {}
-    void ColoreMisure() {}
+    // The window's colour scheme applied to the controls.
+    void ColoreMisure();
     void LeggiDati(const QString&) {}
     void LeggiCertificato(const QString&) {}
     void Lingua(int) {}

@@ -11,4 +11,7 @@ list(APPEND SKYTORQ_CORE_SOURCES
   measure/replay_fields.cpp
 )
 list(APPEND SKYTORQ_GUI_SOURCES
+  measure/measurement.cpp
+  measure/measures_delegate.cpp
+  measure/scheme_paint.cpp
 )

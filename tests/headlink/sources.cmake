@@ -9,6 +9,7 @@ list(APPEND SKYTORQ_CORE_TESTS
 list(APPEND SKYTORQ_GUI_TESTS
   headlink/head_link_window_test.cpp
   headlink/headsim_process_test.cpp
+  headlink/link_session_test.cpp
   headlink/serial_port_link_test.cpp
 )
 

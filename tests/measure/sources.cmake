@@ -11,4 +11,5 @@ list(APPEND SKYTORQ_CORE_TESTS
   measure/replay_fields_test.cpp
 )
 list(APPEND SKYTORQ_GUI_TESTS
+  measure/measurement_window_test.cpp
 )

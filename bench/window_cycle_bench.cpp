@@ -1,0 +1,223 @@
+// The live measurement in the real window: what one accepted frame costs the GUI thread, with
+// every display write. Goal: one Interprete, texts into the controls included, in at most 150
+// microseconds. Offscreen, the window shown, so the controls do what they do on a desk.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <random>
+#include <vector>
+
+#include "app/tfskytorq.h"
+#include "headlink/memory_port.h"
+
+namespace {
+
+// Nothing may block or ask while the cycle is timed.
+class NoBeeper : public Beeper {
+public:
+    void beep(int, int) override {}
+};
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime(QDate(2018, 2, 12), QTime(15, 30, 5)); }
+    Regional regional() const override { return Regional::italian(); }
+};
+class NoDelay : public Delay {
+public:
+    void wait(int) override {}
+};
+class NoDialogs : public Dialogs {
+public:
+    void message(const QString&, Icon) override {}
+    bool question(const QString&, const QString&) override { return false; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QColor> colour(const QColor&) override { return {}; }
+};
+class NoExit : public ProcessExit {
+public:
+    void exit(int) override {}
+};
+
+// One window for all benchmarks, in a folder of its own, calibrated like a real bench with a
+// 4 kg drone, a test running (row colours) and steps too large for history rows.
+struct Desk {
+    QTemporaryDir dir;
+    NoBeeper beeper;
+    FixedClock clock;
+    NoDelay delay;
+    NoDialogs dialogs;
+    NoExit processExit;
+    MemoryPort port;
+    std::optional<TFSkytorq> window;
+
+    Desk() {
+        QDir::setCurrent(dir.path());
+        window.emplace(Services{&beeper, &clock, &delay, &dialogs, &processExit, &port});
+        TFSkytorq& w = *window;
+        measure::MeasureState& m = w.bench.measure;
+        measure::Constants& k = m.constants;
+        k.MTENSIONE = 1.083;
+        k.OFFSETCORRENTE = -18;
+        k.MCORRENTE = 15.601;
+        k.OFFSTRAIN1 = k.OFFSTRAIN2 = k.OFFSTRAIN3 = 8000;
+        k.MSTRAIN1 = 0.101;
+        k.MSTRAIN2 = 0.099;
+        k.MSTRAIN3 = 0.1;
+        k.N0F4 = 100;
+        k.MF4 = 0.5;
+        k.RESTESTA = 5.21;
+        k.RESCAVI = 0.0045;
+        k.RESCONN = 0.001;
+        k.ATTTESTA = 0.98;
+        k.MAXFORZACELLE = 10000;
+        m.zeroing = {1000, 1000, 1000, 200, 2800, 1920, 4000, 0};
+        m.limits = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 11100, 14400, 50000, 100, 100, 0, 2000};
+        w.ui.LBraccio->setText(QStringLiteral("300"));
+        w.ui.RaggioBanco->setText(QStringLiteral("330"));
+        w.ui.Lmolla->setText(QStringLiteral("38"));
+        w.ui.lunghezzacatena->setText(QStringLiteral("38"));
+        w.ui.Tptesta->setText(QStringLiteral("1920"));
+        w.bench.channels.FILTER = 4;
+        w.ui.Timer1->start();
+        // The link's own timers stay still: the benchmarks feed the frames and say how fast.
+        for (QTimer* t : {w.ui.Timer2, w.ui.Timer3, w.ui.Timer4})
+            t->stop();
+        w.show();
+        settle();
+    }
+    void settle() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+};
+
+Desk& desk() {
+    static Desk d;
+    return d;
+}
+
+// Averaged channels that wander the way a live bench does.
+std::vector<std::array<double, 26>> channelSequence(int n) {
+    std::mt19937 rng(7);
+    std::normal_distribution<double> noise(0, 1);
+    std::vector<std::array<double, 26>> out(static_cast<size_t>(n));
+    for (auto& m : out) {
+        m = {};
+        m[2] = 2100 + 20 * noise(rng);
+        for (int i = 3; i <= 5; ++i)
+            m[i] = 18000 + 40 * noise(rng);
+        m[6] = 3 + noise(rng);
+        m[7] = -2 + noise(rng);
+        m[8] = 256 + noise(rng);
+        m[15] = 24.5 + 0.05 * noise(rng);
+        m[16] = 1013.2;
+        m[17] = 12500 + 5 * noise(rng);
+        m[18] = 350 + noise(rng);
+        m[19] = 14800 + 10 * noise(rng);
+        m[20] = 1900 + 15 * noise(rng);
+        m[22] = 1;
+    }
+    return out;
+}
+
+QByteArray frameBytes(const std::array<double, 26>& m) {
+    QByteArray f = "[M";
+    char field[32];
+    for (int i = 0; i < 22; ++i) {
+        std::snprintf(field, sizeof field, i == 0 ? "%.1f" : "\t%.1f", m[i < 21 ? i : 22]);
+        f += field;
+    }
+    return f + "]";
+}
+
+// One conversion cycle and every write it makes into the window. With frames_per_s at 0 every
+// frame shows its texts; at the line rate (90) one frame in four does.
+void BM_WindowInterprete(benchmark::State& state) {
+    TFSkytorq& w = *desk().window;
+    w.bench.link.CSPEED = static_cast<uint16_t>(state.range(0));
+    const auto channels = channelSequence(1024);
+    size_t i = 0;
+    for (auto _ : state) {
+        w.bench.channels.MISURE = channels[i++ & 1023];
+        w.measurement.Interprete();
+        // The event loop runs between frames on a desk; here it runs outside the clock, now and then.
+        if ((i & 63) == 0) {
+            state.PauseTiming();
+            desk().settle();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_WindowInterprete)->ArgName("frames_per_s")->Arg(0)->Arg(90)->Unit(benchmark::kMicrosecond);
+
+// The same channels again: the window is asked to change nothing.
+void BM_WindowInterpreteSteady(benchmark::State& state) {
+    TFSkytorq& w = *desk().window;
+    w.bench.link.CSPEED = 0;
+    const auto channels = channelSequence(1);
+    w.bench.channels.MISURE = channels[0];
+    w.measurement.Interprete();
+    for (auto _ : state) {
+        w.bench.channels.MISURE = channels[0];
+        w.measurement.Interprete();
+    }
+}
+BENCHMARK(BM_WindowInterpreteSteady)->Unit(benchmark::kMicrosecond);
+
+// The whole of one frame in the window: bytes from the port through the poll, the decoder and
+// the averaging into Interprete.
+void BM_WindowFrame(benchmark::State& state) {
+    Desk& d = desk();
+    TFSkytorq& w = *d.window;
+    w.bench.link.CSPEED = 0;
+    std::vector<QByteArray> frames;
+    for (const auto& m : channelSequence(1024))
+        frames.push_back(frameBytes(m));
+    size_t i = 0;
+    for (auto _ : state) {
+        d.port.queueInput(frames[i++ & 1023]);
+        w.headLink.Timer2Timer();
+        if ((i & 63) == 0) {
+            state.PauseTiming();
+            d.settle();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame and the repaint it causes, as when frames arrive slower than the screen refreshes;
+// at the line rate the repaint follows one frame in four.
+void BM_WindowFrameAndPaint(benchmark::State& state) {
+    TFSkytorq& w = *desk().window;
+    w.bench.link.CSPEED = static_cast<uint16_t>(state.range(0));
+    const auto channels = channelSequence(1024);
+    size_t i = 0;
+    for (auto _ : state) {
+        w.bench.channels.MISURE = channels[i++ & 1023];
+        w.measurement.Interprete();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WindowFrameAndPaint)->ArgName("frames_per_s")->Arg(0)->Arg(90)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Q_INIT_RESOURCE(resources);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    desk().window.reset();
+    return 0;
+}

@@ -1,0 +1,295 @@
+#include "measure/measurement.h"
+
+#include <algorithm>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "headlink/head_link.h"
+#include "measure/grid_colours.h"
+#include "measure/measures_delegate.h"
+#include "measure/scheme_paint.h"
+#include "ui/main_ui.h"
+
+using measure::Slot;
+
+Measurement::Measurement(MainUi& ui, Bench& bench, const Services& services)
+    : ui_(ui), bench_(bench), s_(services), cycle_(services.clock->regional()) {}
+
+void Measurement::attach(QWidget* window) {
+    window_ = window;
+    for (int i = 0; i < measure::kSlotCount; ++i) {
+        const measure::SlotTarget& where = measure::slotTarget(static_cast<Slot>(i));
+        QWidget* w = window->findChild<QWidget*>(QLatin1String(where.control));
+        Target& t = targets_[static_cast<size_t>(i)];
+        if (auto* grid = qobject_cast<StringGrid*>(w)) {
+            t.grid = grid;
+            t.column = where.column;
+            t.row = where.row;
+        } else if (auto* labelled = qobject_cast<LabeledEdit*>(w)) {
+            t.edit = labelled->edit();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            t.edit = edit;
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            t.label = label;
+        }
+    }
+
+    const measure::SchemeControls& c = measure::schemeControls();
+    auto find = [window](std::span<const char* const> names, std::vector<QWidget*>& into) {
+        for (const char* name : names)
+            if (QWidget* w = window->findChild<QWidget*>(QLatin1String(name))) into.push_back(w);
+    };
+    scheme_.background.push_back(window);
+    find(c.background, scheme_.background);
+    find(c.readOnly, scheme_.readOnly);
+    find(c.editable, scheme_.editable);
+    for (const auto* list : {&scheme_.readOnly, &scheme_.editable})
+        for (QWidget* w : *list) {
+            if (w->objectName() != QLatin1String(c.noTextColour)) scheme_.text.push_back(w);
+            if (qobject_cast<LabeledEdit*>(w)) scheme_.captions.push_back(w);
+        }
+    find(c.textExtra, scheme_.text);
+    find(c.charts, scheme_.charts);
+    find(c.descriptionGroups, scheme_.descriptionGroups);
+    find(c.descriptionLabels, scheme_.descriptionLabels);
+    find(c.textGrids, scheme_.textGrids);
+
+    ui_.SKMEASURES->setItemDelegate(new MeasuresDelegate(bench_.measure.cellColours, ui_.SKMEASURES));
+    // The alarm banner: white on red, whatever the scheme.
+    for (Panel* p : {ui_.showerr, ui_.showerr1}) {
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::Window, QColor(0xd0, 0x10, 0x10));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        p->setPalette(pal);
+    }
+
+    lastFrames_ = new QTimer(window);
+    lastFrames_->setObjectName(QStringLiteral("lastFrames"));
+    lastFrames_->setSingleShot(true);
+    lastFrames_->setInterval(2 * 1000 / kShowRate);
+    QObject::connect(lastFrames_, &QTimer::timeout, window, [this] { showLastFrames(); });
+
+    readFieldsNow();
+    connectFields();
+}
+
+void Measurement::readFieldsNow() {
+    measure::CycleInputs& in = bench_.measure.inputs;
+    measure::FieldTexts& t = in.texts;
+    t.tRecupero = ui_.tRecupero->text();
+    t.kmolla = ui_.kmolla->text();
+    t.Tptesta = ui_.Tptesta->text();
+    t.LBraccio = ui_.LBraccio->text();
+    t.RaggioBanco = ui_.RaggioBanco->text();
+    t.Lmolla = ui_.Lmolla->text();
+    t.lunghezzacatena = ui_.lunghezzacatena->text();
+    in.UM = ui_.UM->itemIndex();
+    in.F4en = ui_.F4en->isChecked();
+    in.DisAttenuazione = ui_.DisAttenuazione->isChecked();
+    in.TipoTesta = ui_.TipoTesta->currentIndex();
+    in.Bipenable = ui_.Bipenable->isChecked();
+}
+
+void Measurement::connectFields() {
+    measure::CycleInputs& in = bench_.measure.inputs;
+    const std::pair<LabeledEdit*, QString measure::FieldTexts::*> texts[] = {
+        {ui_.tRecupero, &measure::FieldTexts::tRecupero},
+        {ui_.kmolla, &measure::FieldTexts::kmolla},
+        {ui_.Tptesta, &measure::FieldTexts::Tptesta},
+        {ui_.LBraccio, &measure::FieldTexts::LBraccio},
+        {ui_.RaggioBanco, &measure::FieldTexts::RaggioBanco},
+        {ui_.Lmolla, &measure::FieldTexts::Lmolla},
+        {ui_.lunghezzacatena, &measure::FieldTexts::lunghezzacatena},
+    };
+    for (const auto& [edit, member] : texts)
+        QObject::connect(edit, &LabeledEdit::textChanged, window_,
+                         [&in, member](const QString& text) { in.texts.*member = text; });
+    QObject::connect(ui_.UM, &RadioGroup::itemIndexChanged, window_, [&in](int i) { in.UM = i; });
+    QObject::connect(ui_.TipoTesta, &QComboBox::currentIndexChanged, window_,
+                     [&in](int i) { in.TipoTesta = i; });
+    QObject::connect(ui_.F4en, &QCheckBox::toggled, window_, [&in](bool on) { in.F4en = on; });
+    QObject::connect(ui_.DisAttenuazione, &QCheckBox::toggled, window_,
+                     [&in](bool on) { in.DisAttenuazione = on; });
+    QObject::connect(ui_.Bipenable, &QCheckBox::toggled, window_, [&in](bool on) { in.Bipenable = on; });
+}
+
+void Measurement::Interprete() {
+    measure::CycleContext ctx;
+    ctx.test.active = ui_.Timer1->isActive();
+    ctx.test.T = bench_.test.T;
+    ctx.test.ENERGIA = bench_.test.ENERGIA;
+    ctx.test.CAPACITA = bench_.test.CAPACITA;
+    ctx.test.EFFICIENZA = bench_.test.EFFICIENZA;
+    ctx.test.LASTREC = bench_.history.LASTREC;
+    ctx.TIPOLINGUA = bench_.app.TIPOLINGUA;
+    ctx.ROSSO = bench_.colours.ROSSO;
+    ctx.VERDE = bench_.colours.VERDE;
+    ctx.COLORETESTO = bench_.colours.COLORETESTO;
+    const measure::CycleResult& r =
+        cycle_.run(bench_.measure, bench_.channels.MISURE, bench_.channels.FILTER, ctx);
+
+    if (r.powerColour != bench_.link.POWERCOLOUR) {
+        bench_.link.POWERCOLOUR = r.powerColour; // the Power button switches by this colour
+        paintPower(ui_, r.powerColour);
+    }
+    showAlarm(r);
+    if (r.status3) ui_.StatusBar1->setPanelText(3, *r.status3);
+    if (r.gridColoursChanged) repaintGrid();
+    for (int i = 0; i < r.beepCount; ++i)
+        s_.beeper->beep(r.beeps[static_cast<size_t>(i)].frequencyHz,
+                        r.beeps[static_cast<size_t>(i)].durationMs);
+    if (++framesSinceShown_ >= showEvery())
+        showLive();
+    else
+        lastFrames_->start(); // if the stream stops here, these frames are shown all the same
+    // A snapshot takes this frame's live texts at once, whether the live column shows them yet.
+    if (r.snapshotMax) snapshot(3);
+    if (r.snapshotNom) snapshot(2);
+    if (r.tpayload) ui_.tpayload->setText(*r.tpayload);
+    if (r.addStorico && AddStorico) AddStorico(r.cause());
+}
+
+void Measurement::showLastFrames() {
+    if (framesSinceShown_ > 0) showLive();
+}
+
+int Measurement::showEvery() const {
+    return std::max(1, (bench_.link.CSPEED + kShowRate - 1) / kShowRate);
+}
+
+void Measurement::showLive() {
+    framesSinceShown_ = 0;
+    const measure::CycleResult& r = cycle_.result();
+    cycle_.display().takeChanged([this](Slot slot, const QString& text) { write(slot, text); });
+    const int spintaColour = r.spintaNegative ? 1 : 0;
+    if (spintaColour != spintaColour_) {
+        spintaColour_ = spintaColour;
+        QLineEdit* e = ui_.DisplaySpinta->edit();
+        QPalette p = e->palette();
+        p.setColor(QPalette::Text, r.spintaNegative ? Qt::red : Qt::blue);
+        e->setPalette(p);
+    }
+    const std::pair<QWidget*, measure::Marker> markers[] = {
+        {ui_.bolla, r.bolla}, {ui_.bolla2, r.bolla2}, {ui_.bolla1, r.bolla1}};
+    for (const auto& [w, m] : markers) {
+        const QPoint at(m.left, m.top);
+        if (w->pos() != at) w->move(at);
+    }
+}
+
+void Measurement::snapshot(int column) {
+    StringGrid& g = *ui_.SKMEASURES;
+    for (int row = 1; row <= 23; ++row) {
+        // Row 17 is a spacer with no value of its own.
+        if (row == 17)
+            g.setCell(column, row, g.cell(1, row));
+        else
+            g.setCell(column, row, cycle_.display().text(measure::liveSlot(row)));
+    }
+}
+
+void Measurement::write(Slot slot, const QString& text) {
+    const Target& t = targets_[static_cast<size_t>(slot)];
+    if (t.grid) {
+        t.grid->setCell(t.column, t.row, text);
+    } else if (t.edit) {
+        if (t.edit->text() != text) t.edit->setText(text);
+    } else if (t.label) {
+        if (t.label->text() != text) t.label->setText(text);
+    }
+}
+
+void Measurement::showAlarm(const measure::CycleResult& r) {
+    const measure::CellAlarm& a = r.alarm;
+    bool same = alarmShownOnce_ && a == shownAlarm_;
+    for (size_t i = 0; same && i < 4; ++i)
+        if (a.shown[i] && r.cellText[i] != shownCellText_[i]) same = false;
+    if (same && (a.code == 0 || ui_.showerr->caption() == r.alarmTitle)) return;
+    alarmShownOnce_ = true;
+    shownAlarm_ = a;
+
+    Shape* const shapes[] = {ui_.Sha1, ui_.Sha2, ui_.Sha3, ui_.Sha4};
+    QLabel* const labels[] = {ui_.lsha1, ui_.lsha2, ui_.lsha3, ui_.lsha4};
+    for (size_t i = 0; i < 4; ++i) {
+        if (a.shown[i]) {
+            shownCellText_[i] = r.cellText[i];
+            labels[i]->setText(r.cellText[i]);
+        }
+        shapes[i]->setVisible(a.shown[i]);
+        labels[i]->setVisible(a.shown[i]);
+    }
+    const bool banner = a.code > 0;
+    if (banner) {
+        ui_.showerr->setCaption(r.alarmTitle);
+        ui_.showerr1->setCaption(r.alarmMessage);
+    }
+    for (Panel* p : {ui_.showerr, ui_.showerr1}) {
+        p->setVisible(banner);
+        if (banner) p->raise();
+    }
+}
+
+void Measurement::repaintGrid() {
+    ui_.SKMEASURES->viewport()->update();
+}
+
+void Measurement::ColoreRiga(int row, uint8_t state) {
+    if (measure::ColoreRiga(bench_.measure.cellColours, row, state, ui_.Timer1->isActive(),
+                            bench_.colours.COLORETESTO))
+        repaintGrid();
+}
+
+// A freeze takes the live column as the last frame left it, shown yet or not.
+void Measurement::frz1Click() {
+    showLive();
+    measure::frz1Click(*ui_.SKMEASURES);
+}
+
+void Measurement::frz2Click() {
+    showLive();
+    measure::frz2Click(*ui_.SKMEASURES);
+}
+
+void Measurement::frz3Click() {
+    measure::frz3Click(*ui_.SKMEASURES);
+}
+
+void Measurement::Button2Click() {
+    measure::Button2Click(*ui_.ALLARMPAR);
+}
+
+void Measurement::ColoreMisure(uint32_t COLORECAMPINE, uint32_t COLORETESTO, uint32_t COLORECAMPIE,
+                               uint32_t COLORESFONDO, uint32_t COLOREDESCRIZIONI) {
+    ui_.tcolorecampine->setText(measure::colourText(COLORECAMPINE));
+    ui_.tcoloretesto->setText(measure::colourText(COLORETESTO));
+    ui_.tcolorecampied->setText(measure::colourText(COLORECAMPIE));
+    ui_.tcoloresfondo->setText(measure::colourText(COLORESFONDO));
+    ui_.tcoloredescrizioni->setText(measure::colourText(COLOREDESCRIZIONI));
+
+    for (QWidget* w : scheme_.background)
+        scheme::paintBackground(w, bgr(COLORESFONDO));
+    for (QWidget* w : scheme_.readOnly)
+        scheme::paintBackground(w, bgr(COLORECAMPINE));
+    for (QWidget* w : scheme_.editable)
+        scheme::paintBackground(w, bgr(COLORECAMPIE));
+    for (QWidget* w : scheme_.text)
+        scheme::paintText(w, bgr(COLORETESTO));
+    for (QWidget* w : scheme_.charts)
+        scheme::paintChartText(w, bgr(COLORETESTO));
+    for (QWidget* w : scheme_.captions)
+        scheme::paintCaption(w, bgr(COLOREDESCRIZIONI));
+    for (QWidget* w : scheme_.descriptionGroups)
+        scheme::paintCaption(w, bgr(COLOREDESCRIZIONI));
+    for (QWidget* w : scheme_.descriptionLabels)
+        scheme::paintCaption(w, bgr(COLOREDESCRIZIONI));
+    for (QWidget* w : scheme_.textGrids)
+        scheme::paintText(w, bgr(COLORETESTO));
+
+    // The grid alternates the system's window and form colours, not the scheme's.
+    const QPalette system = QApplication::palette();
+    measure::resetCellColours(bench_.measure.cellColours, COLORETESTO, toBgr(system.color(QPalette::Base)),
+                              toBgr(system.color(QPalette::Window)));
+    repaintGrid();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The window side of the live measurement: one conversion cycle per accepted frame, its texts
+// moved into the controls, markers, alarm banner and colours; the measurement grid's own drawing,
+// clicks and freeze buttons; the alarm table defaults and the colour scheme of the controls.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <QString>
+#include <vector>
+
+#include "app/bench.h"
+#include "app/services_set.h"
+#include "measure/live_cycle.h"
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QWidget;
+class StringGrid;
+struct MainUi;
+
+class Measurement {
+public:
+    Measurement(MainUi& ui, Bench& bench, const Services& services);
+
+    // A history row of this cycle's cause (wired to the history by the window).
+    std::function<void(const QString&)> AddStorico;
+
+    // Once the controls exist: the table of where each text goes, the field inputs of the cycle,
+    // the drawing and clicks of the measurement grid.
+    void attach(QWidget* window);
+
+    // One conversion cycle over the averaged channels, shown in the window. Every frame moves the
+    // data, decides alarms, beeps and history rows; the live texts and markers reach the controls
+    // at most kShowRate times a second (every frame while the head sends no faster), since a
+    // person reads no faster and painting is most of what a frame costs.
+    void Interprete();
+    static constexpr int kShowRate = 25;
+    // Frames not shown yet when the stream stops: their timer "lastFrames" calls this.
+    void showLastFrames();
+    // Another handler has written into the live controls: the next cycle writes every text again.
+    void markAllChanged() { cycle_.display().markAllChanged(); }
+    const measure::CycleResult& lastResult() const { return cycle_.result(); }
+    const measure::LiveCycle& cycle() const { return cycle_; }
+
+    // Row colours of the measurement grid; they change only while a test runs.
+    void ColoreRiga(int row, uint8_t state);
+    void SKMEASURESClick(int row) { ColoreRiga(row, 0); }
+    void SKMEASURESDblClick(int row) { ColoreRiga(row, 1); }
+    void frz1Click();
+    void frz2Click();
+    void frz3Click();
+    void Button2Click();
+
+    void ColoreMisure(uint32_t COLORECAMPINE, uint32_t COLORETESTO, uint32_t COLORECAMPIE,
+                      uint32_t COLORESFONDO, uint32_t COLOREDESCRIZIONI);
+
+private:
+    struct Target {
+        StringGrid* grid = nullptr;
+        QLineEdit* edit = nullptr;
+        QLabel* label = nullptr;
+        int column = -1, row = -1;
+    };
+    int showEvery() const;
+    // The live texts, the thrust colour and the markers of the last cycle into the controls.
+    void showLive();
+    // The live column of this frame into the "Nom." (2) or "Max" (3) column.
+    void snapshot(int column);
+    void write(measure::Slot slot, const QString& text);
+    void showAlarm(const measure::CycleResult& r);
+    void readFieldsNow();
+    void connectFields();
+    void repaintGrid();
+
+    MainUi& ui_;
+    Bench& bench_;
+    Services s_;
+    measure::LiveCycle cycle_;
+    std::array<Target, measure::kSlotCount> targets_{};
+    QWidget* window_ = nullptr;
+
+    // What the window shows now, so an unchanged cycle touches no widget.
+    int framesSinceShown_ = 0;
+    QTimer* lastFrames_ = nullptr;
+    int spintaColour_ = -1; // 0 blue, 1 red
+    measure::CellAlarm shownAlarm_;
+    std::array<QString, 4> shownCellText_;
+    bool alarmShownOnce_ = false;
+
+    // Controls the colour scheme paints, looked up once.
+    struct SchemeTargets {
+        std::vector<QWidget*> background, readOnly, editable, text, charts, descriptionGroups,
+            descriptionLabels, textGrids, captions;
+    } scheme_;
+};

@@ -1,0 +1,466 @@
+// The head link of the real window on the real serial port, over pseudo-terminals: first with the
+// test playing the head on the master side (line settings, the port search, the watchdog, every
+// command at its moment), then with the simulator program driving a whole session.
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include "headlink/head_parameters.h"
+#include "port_window.h"
+#include "pty_pair.h"
+
+// Last: it defines macros (FF1, ...) that clash with names of the measurement state.
+#include <termios.h>
+
+#ifndef SKYTORQ_HEADSIM
+#error "SKYTORQ_HEADSIM must name the simulator program"
+#endif
+
+namespace {
+
+QByteArray measurementFrame(const QString& value = QStringLiteral("1")) {
+    QStringList fields;
+    for (int i = 0; i < 22; ++i)
+        fields << value;
+    return "[M" + fields.join(QLatin1Char('\t')).toLatin1() + "]";
+}
+
+// True when the master side sees the terminal side closed (within a second).
+bool terminalClosed(const PtyPair& head) {
+    pollfd p{head.master(), POLLIN, 0};
+    return ::poll(&p, 1, 1000) > 0 && (p.revents & POLLHUP);
+}
+
+class LinkOverPty : public PortWindowTest {
+protected:
+    TFSkytorq& startWithHeadOn(const QString& name) {
+        EXPECT_TRUE(head.valid());
+        linkAs(name, head.terminal());
+        TFSkytorq& w = startOnPorts();
+        countFrames();
+        return w;
+    }
+    void countFrames() {
+        auto inner = window->headLink.Interprete;
+        window->headLink.Interprete = [this, inner] {
+            ++frames;
+            if (inner) inner();
+        };
+    }
+    // The cable is pulled: the far end goes, and with it the port link.
+    void pullCable(PtyPair& p, const QString& name) {
+        p.closeMaster();
+        unlinkPort(name);
+    }
+    QStringList historyCauses() const {
+        QStringList causes;
+        const HistoryModel& m = *window->ui.GstoricoModel;
+        for (int r = 1; r < m.gridRowCount(); ++r)
+            causes << m.cell(11, r);
+        return causes;
+    }
+
+    PtyPair head;
+    int frames = 0;
+};
+
+TEST_F(LinkOverPty, TheTerminalCarriesTheHeadsLineSettings) {
+    termios before{};
+    ASSERT_EQ(::tcgetattr(head.master(), &before), 0);
+    ASSERT_NE(::cfgetospeed(&before), static_cast<speed_t>(B115200)) << "the test must see a change";
+
+    TFSkytorq& w = startWithHeadOn(QStringLiteral("COM1"));
+    termios t{};
+    ASSERT_EQ(::tcgetattr(head.master(), &t), 0);
+    EXPECT_EQ(::cfgetospeed(&t), static_cast<speed_t>(B115200));
+    EXPECT_EQ(::cfgetispeed(&t), static_cast<speed_t>(B115200));
+    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_NE(t.c_cflag & CSTOPB, 0u) << "two stop bits";
+    EXPECT_EQ(t.c_cflag & PARENB, 0u) << "no parity";
+
+    EXPECT_EQ(port.device(), head.terminal());
+    EXPECT_EQ(panel(0), "COM1");
+    EXPECT_EQ(panel(1), "Apertura porta seriale 115200,8,2");
+    EXPECT_EQ(w.bench.link.COUNTER, 40);
+    ASSERT_FALSE(ts.beeper.beeps.empty());
+    EXPECT_EQ(ts.beeper.beeps.front(), (Beep{2000, 300}));
+}
+
+TEST_F(LinkOverPty, TheSearchFindsTheHeadWhereverItIs) {
+    TFSkytorq& w = startOnPorts();
+    countFrames();
+    // Nothing linked: the start-up search tried every port and ended on the last.
+    EXPECT_EQ(panel(0), "COM30");
+    EXPECT_EQ(panel(1), "Attenzione errore apertura porta seriale");
+    EXPECT_EQ(w.bench.link.COUNTER, 0);
+    EXPECT_FALSE(port.isOpen());
+
+    struct Case {
+        int selected;
+        QString headOn;
+        QString shown;
+    };
+    const Case cases[] = {
+        {2, QStringLiteral("COM7"), QStringLiteral("Com7")},
+        {4, QStringLiteral("COM30"), QStringLiteral("Com30")},
+        {6, QStringLiteral("COM1"), QStringLiteral("Com1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headOn.toStdString());
+        PtyPair p;
+        ASSERT_TRUE(p.valid());
+        linkAs(c.headOn, p.terminal());
+        w.ui.SerialChannel->setCurrentIndex(c.selected);
+        w.bench.link.COUNTER = 0;
+        w.ui.MenuItem31->trigger(); // F2, "Connetti"
+        EXPECT_EQ(w.ui.SerialChannel->currentText(), c.shown);
+        EXPECT_EQ(w.bench.link.COUNTER, 40);
+        EXPECT_EQ(panel(0), c.headOn);
+        EXPECT_EQ(port.device(), p.terminal());
+
+        const int before = frames;
+        p.write(measurementFrame(QStringLiteral("2.5")));
+        ASSERT_TRUE(pollUntil([&] { return frames > before; }));
+        EXPECT_EQ(w.ui.StringGrid2->cell(1, 1), "2,5");
+        pullCable(p, c.headOn);
+    }
+}
+
+TEST_F(LinkOverPty, TheWatchdogLosesAndRegainsTheHead) {
+    TFSkytorq& w = startWithHeadOn(QStringLiteral("COM1"));
+    head.write(measurementFrame());
+    ASSERT_TRUE(pollUntil([&] { return frames == 1; }));
+    EXPECT_EQ(w.bench.link.COUNTER, 10);
+    ts.beeper.beeps.clear();
+
+    pullCable(head, QStringLiteral("COM1"));
+    poll(); // the next poll meets the hang-up and the port closes itself
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.errorCloses(), 1);
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+        poll();
+    }
+    EXPECT_EQ(port.errorCloses(), 1) << "one close, no storm of errors";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    tick3(9);
+    EXPECT_TRUE(ts.beeper.beeps.empty());
+    EXPECT_EQ(w.bench.link.COUNTER, 1);
+    tick3();
+    EXPECT_EQ(ts.beeper.beeps, (std::vector<Beep>{{600, 600}}));
+    EXPECT_EQ(panel(1), "USB SCONNESSO");
+    EXPECT_EQ(w.ui.lfrequenzarx->caption(), "CONNETTI");
+
+    tick3(); // reconnecting: a search that finds nothing
+    EXPECT_EQ(w.bench.link.COUNTER, 0);
+    EXPECT_EQ(panel(0), "COM30");
+    EXPECT_EQ(panel(1), "Attenzione errore apertura porta seriale");
+    tick3();
+    EXPECT_EQ(w.bench.link.COUNTER, 0);
+
+    PtyPair replugged;
+    ASSERT_TRUE(replugged.valid());
+    linkAs(QStringLiteral("COM1"), replugged.terminal());
+    tick3();
+    EXPECT_EQ(w.bench.link.COUNTER, 40);
+    EXPECT_TRUE(port.isOpen());
+    EXPECT_EQ(port.device(), replugged.terminal());
+    EXPECT_EQ(panel(0), "COM1");
+    replugged.write(measurementFrame(QStringLiteral("3")));
+    ASSERT_TRUE(pollUntil([&] { return frames == 2; }));
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE1[0], 3.0);
+    EXPECT_EQ(w.bench.link.COUNTER, 10);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(LinkOverPty, PowerTwiceSendsTheRelayCommandsAfterTheWarning) {
+    TFSkytorq& w = startWithHeadOn(QStringLiteral("COM1"));
+    // Written on the same line when the warning shows: the order on the master is the order of events.
+    dialogs.onMessage = [this](const QString&) { port.write("(warning)"); };
+    QTest::mouseClick(w.ui.Power, Qt::LeftButton);
+    EXPECT_EQ(head.read(13), "(warning)[RA]");
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.ROSSO);
+    QTest::mouseClick(w.ui.Power, Qt::LeftButton);
+    EXPECT_EQ(head.read(4), "[RD]");
+    EXPECT_EQ(dialogs.messages.size(), 1) << "no warning to switch off";
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.VERDE);
+    EXPECT_EQ(historyCauses(), (QStringList{"PWR ON", "PWR Off"}));
+}
+
+TEST_F(LinkOverPty, PowerIsRefusedWhileTheHeadIsSilentOnAnOpenPort) {
+    TFSkytorq& w = startWithHeadOn(QStringLiteral("COM1"));
+    tick3(40); // 40 s without a byte
+    ASSERT_EQ(w.bench.link.COUNTER, 0);
+    ASSERT_TRUE(port.isOpen()) << "silence alone leaves the port open";
+    QStringList shown;
+    ts.delay.onWait = [&](int) { shown << w.ui.PannelloAttesa->caption() + "|" + w.ui.Panel6->caption(); };
+
+    QTest::mouseClick(w.ui.Power, Qt::LeftButton);
+    EXPECT_EQ(shown, QStringList{"Testa di misura non connessa|Operazione non valida!"});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(historyCauses().isEmpty());
+    w.ui.MenuItem41->trigger();
+    EXPECT_EQ(head.read(3), "[V]") << "the refused press sent nothing before it";
+}
+
+TEST_F(LinkOverPty, F5WithoutLinkWarnsAndItsCommandIsLost) {
+    TFSkytorq& w = startWithHeadOn(QStringLiteral("COM1"));
+    pullCable(head, QStringLiteral("COM1"));
+    poll();
+    ASSERT_FALSE(port.isOpen());
+    tick3(40);
+    ASSERT_EQ(w.bench.link.COUNTER, 0);
+
+    w.ui.MenuPower->trigger(); // F5 does not ask for the link
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Stiamo alimentando il drone"));
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.ROSSO);
+    EXPECT_EQ(historyCauses(), QStringList{"PWR ON"});
+
+    PtyPair replugged;
+    ASSERT_TRUE(replugged.valid());
+    linkAs(QStringLiteral("COM1"), replugged.terminal());
+    tick3();
+    ASSERT_TRUE(port.isOpen());
+    w.ui.MenuItem41->trigger();
+    EXPECT_EQ(replugged.read(3), "[V]") << "the relay command went nowhere and is not sent later";
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.ROSSO) << "no frames, nothing to repaint it";
+}
+
+TEST_F(LinkOverPty, UntickingLinkStopsTheStreamBeforeTheTerminalCloses) {
+    TFSkytorq& w = startWithHeadOn(QStringLiteral("COM1"));
+    w.ui.MenuItem10->trigger(); // the debug view shows the check box
+    w.ui.link1->click();
+    EXPECT_FALSE(w.ui.link1->isChecked());
+    EXPECT_FALSE(port.isOpen());
+    // A stop written after the close would be lost: reading it proves it went first.
+    EXPECT_EQ(head.read(4), "[SD]");
+    EXPECT_TRUE(terminalClosed(head));
+    EXPECT_EQ(panel(0), "COM0");
+    EXPECT_EQ(w.ui.lfrequenzarx->caption(), "Link stopped");
+
+    tick3(3);
+    EXPECT_EQ(panel(1), "LINK INTERROTTO");
+    EXPECT_FALSE(port.isOpen()) << "no reconnection while stopped";
+
+    w.ui.link1->click();
+    EXPECT_TRUE(port.isOpen());
+    EXPECT_EQ(w.bench.link.COUNTER, 40);
+    EXPECT_EQ(head.read(4), "[SA]");
+}
+
+TEST_F(LinkOverPty, MenuCommandsReachTheHeadInOrder) {
+    TFSkytorq& w = startWithHeadOn(QStringLiteral("COM1"));
+    for (int i = 0; i < 3; ++i)
+        w.ui.MenuItem33->trigger(); // "Demo"
+    w.ui.MenuItem41->trigger();     // "Leggi da Testa": identification only
+    w.ui.equilibrio->trigger();
+    w.ui.LeggiTesta->click();
+    w.ui.MenuItem27->trigger(); // "Data", twice
+    w.ui.MenuItem27->trigger();
+    EXPECT_EQ(head.read(30), "[DA][DD][DA][V][OS][l][SD][SA]");
+    EXPECT_TRUE(port.isOpen());
+}
+
+// --- The simulator program ---------------------------------------------------------------------
+
+class SimulatorSession : public PortWindowTest {
+protected:
+    void SetUp() override {
+        PortWindowTest::SetUp();
+        sim.setProgram(QStringLiteral(SKYTORQ_HEADSIM));
+        sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        sim.setArguments({QStringLiteral("--port"), QStringLiteral("COM1"), QStringLiteral("--link-dir"),
+                          links.path(), QStringLiteral("--seed"), QStringLiteral("5"),
+                          QStringLiteral("--rate"), QStringLiteral("200")});
+        sim.start();
+        ASSERT_TRUE(sim.waitForStarted(5000)) << sim.errorString().toStdString();
+        ASSERT_TRUE(waitForLine("ready")) << "the simulator did not come up";
+
+        TFSkytorq& w = startOnPorts();
+        auto inner = w.headLink.Interprete;
+        w.headLink.Interprete = [this, inner] {
+            ++frames;
+            if (inner) inner();
+        };
+        ts.delay.onWait = [this](int) {
+            shown << window->ui.PannelloAttesa->caption() + "|" + window->ui.Panel6->caption();
+        };
+    }
+    void TearDown() override {
+        PortWindowTest::TearDown();
+        port.close();
+        if (sim.state() != QProcess::NotRunning) {
+            sim.write("q");
+            if (!sim.waitForFinished(5000)) sim.kill();
+        }
+    }
+
+    bool waitForLine(const char* word) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!out.contains(word) && clock.elapsed() < 5000) {
+            sim.waitForReadyRead(100);
+            out += sim.readAllStandardOutput();
+        }
+        const bool found = out.contains(word);
+        out.clear();
+        return found;
+    }
+    int stateByte() const { return static_cast<int>(window->bench.channels.MISURE[22]); }
+    bool shownStartsWith(const QString& text) const {
+        return std::any_of(shown.begin(), shown.end(), [&](const QString& s) { return s.startsWith(text); });
+    }
+    QStringList parameterCells() const {
+        QStringList cells;
+        for (int row = 1; row <= 24; ++row)
+            cells << window->ui.ParamTesta->cell(1, row);
+        return cells;
+    }
+
+    QProcess sim;
+    QByteArray out;
+    int frames = 0;
+    QStringList shown;
+};
+
+TEST_F(SimulatorSession, AWholeSession) {
+    TFSkytorq& w = *window;
+    ASSERT_EQ(w.bench.link.COUNTER, 40) << "the start-up found the simulator on COM1";
+    EXPECT_EQ(panel(0), "COM1");
+
+    // The stream: frames arrive, are decoded and averaged.
+    ASSERT_TRUE(pollUntil([&] { return frames >= 20; }));
+    EXPECT_EQ(w.bench.link.COUNTER, 10);
+    EXPECT_GT(w.bench.channels.MISURE[17], 10000) << "bench supply in mV";
+    EXPECT_EQ(stateByte() & 1, 0) << "relay off";
+    EXPECT_LT(w.bench.channels.MISURE1[19], 100) << "no voltage on the drone without the relay";
+    EXPECT_FALSE(w.ui.StringGrid2->cell(1, 18).isEmpty());
+    EXPECT_EQ(w.headLink.badFrames(), 0);
+
+    // The relay, seen in the head's state byte.
+    QTest::mouseClick(w.ui.Power, Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    ASSERT_TRUE(pollUntil([&] { return (stateByte() & 1) == 1; }));
+    EXPECT_GT(w.bench.channels.MISURE1[19], 10000) << "drone voltage counts of a 4S battery";
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.ROSSO);
+    QTest::mouseClick(w.ui.Power, Qt::LeftButton);
+    ASSERT_TRUE(pollUntil([&] { return (stateByte() & 1) == 0; }));
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.VERDE);
+
+    // Identification.
+    w.ui.MenuItem41->trigger();
+    ASSERT_TRUE(pollUntil([&] { return w.ui.Serialetesta->text() == "20240117"; }));
+    EXPECT_EQ(w.ui.versionefw->text(), "5,3");
+    EXPECT_EQ(w.ui.datafw->text(), "03/02/2023");
+    EXPECT_TRUE(panel(1).startsWith("VSeriale:")) << panel(1).toStdString();
+
+    // The stored parameters, read.
+    w.ui.LeggiTesta->click();
+    ASSERT_TRUE(pollUntil([&] { return shownStartsWith("Importati dati di configurazione da testa|"); }));
+    EXPECT_EQ(w.ui.ParamTesta->cell(1, 14), "043B");
+    EXPECT_EQ(w.ui.tmvoltage->text(), "1,083");
+    EXPECT_EQ(w.ui.tn0current->text(), "-18");
+    EXPECT_EQ(w.ui.tmcurrent->text(), "15,601");
+    EXPECT_EQ(w.ui.TCalibrazione->cell(1, 8), "1250");
+    EXPECT_EQ(w.ui.TCalibrazione->cell(2, 8), "-830");
+    EXPECT_EQ(w.ui.TCalibrazione->cell(1, 6), "0,512");
+    EXPECT_EQ(w.ui.TipoTesta->currentIndex(), 1) << "head type S";
+    EXPECT_TRUE(w.ui.F4en->isChecked()) << "firmware 5 has the lower cell";
+    EXPECT_DOUBLE_EQ(w.bench.measure.constants.MCORRENTE, 15.601);
+    EXPECT_DOUBLE_EQ(w.bench.measure.constants.OFFSTRAIN2, -830);
+    EXPECT_TRUE(shown.last().startsWith("Importati dati di configurazione da testa|*Testa 4K  Ser.:20240117"))
+        << shown.last().toStdString();
+
+    // A write with a wrong checksum is refused by the head with a message...
+    QStringList cells = parameterCells();
+    const QStringList read = cells;
+    cells[20] = QStringLiteral("1234");
+    const auto built = buildParameterWrite(cells);
+    ASSERT_TRUE(std::holds_alternative<ParameterWrite>(built));
+    const ParameterWrite write = std::get<ParameterWrite>(built);
+    QByteArray corrupted = write.command;
+    corrupted.replace(corrupted.size() - 5, 4, write.checksum == 0 ? "0001" : "0000");
+    w.headLink.Tx(corrupted);
+    ASSERT_TRUE(pollUntil([&] { return shownStartsWith("Messaggio dalla testa di misura|"); }));
+    EXPECT_TRUE(shown.last().contains("checksum")) << shown.last().toStdString();
+    EXPECT_EQ(parameterCells(), read);
+
+    // ...and the same words with their checksum are stored and confirmed.
+    ts.beeper.beeps.clear();
+    w.headLink.Tx(write.command);
+    ASSERT_TRUE(pollUntil([&] { return w.ui.ParamTesta->cell(1, 21) == "1234"; }));
+    EXPECT_TRUE(shownStartsWith("Scrittura dati sulla testa ok|"));
+    EXPECT_EQ(ts.beeper.beeps.back(), (Beep{2000, 300}));
+    EXPECT_EQ(parameterCells(), cells);
+
+    // Read back: the head kept them.
+    w.ui.ParamTesta->setCell(1, 21, QString());
+    w.ui.LeggiTesta->click();
+    ASSERT_TRUE(pollUntil([&] { return !w.ui.ParamTesta->cell(1, 21).isEmpty(); }));
+    EXPECT_EQ(w.ui.ParamTesta->cell(1, 21), "1234");
+
+    // The stream stops and resumes; the head answers in order, so after the answer to a [V] sent
+    // behind the stop no measurement may come.
+    w.ui.MenuItem27->trigger();
+    w.ui.MenuItem41->trigger();
+    w.ui.StatusBar1->setPanelText(1, QString());
+    ASSERT_TRUE(pollUntil([&] { return panel(1).startsWith("VSeriale:"); }));
+    const int stopped = frames;
+    w.ui.StatusBar1->setPanelText(1, QString());
+    w.ui.MenuItem41->trigger();
+    ASSERT_TRUE(pollUntil([&] { return panel(1).startsWith("VSeriale:"); }));
+    EXPECT_EQ(frames, stopped);
+    w.ui.MenuItem27->trigger();
+    ASSERT_TRUE(pollUntil([&] { return frames > stopped + 5; }));
+
+    EXPECT_EQ(w.headLink.badFrames(), 0);
+    EXPECT_EQ(port.errorCloses(), 0);
+}
+
+TEST_F(SimulatorSession, TheProgramsOwnParameterWriteIsAccepted) {
+    TFSkytorq& w = *window;
+    w.ui.LeggiTesta->click();
+    ASSERT_TRUE(pollUntil([&] { return shownStartsWith("Importati dati di configurazione da testa|"); }));
+    shown.clear();
+    w.ui.ScriviTesta->click();
+    ASSERT_EQ(w.ui.ParamTesta->cell(3, 25), "check") << "the write was built and sent";
+    const QString sent = w.ui.Memo1->toPlainText().split('\n').last();
+    ASSERT_TRUE(sent.startsWith("tx: [s")) << sent.toStdString();
+    ASSERT_TRUE(pollUntil([&] { return shownStartsWith("Scrittura dati sulla testa ok|"); }));
+    EXPECT_FALSE(shownStartsWith("Messaggio dalla testa di misura|"));
+    // The head answers with the words it now stores: the ones sent.
+    EXPECT_EQ(parameterCells().join(QString()), sent.mid(6, 24 * 4));
+}
+
+TEST_F(SimulatorSession, UnplugLosesTheHeadAndReplugReconnects) {
+    TFSkytorq& w = *window;
+    ASSERT_TRUE(pollUntil([&] { return frames >= 5; }));
+    sim.write("u");
+    ASSERT_TRUE(waitForLine("unplugged"));
+    ASSERT_TRUE(pollUntil([&] { return !port.isOpen(); })) << "the read error closes the port";
+    EXPECT_EQ(port.errorCloses(), 1);
+    EXPECT_FALSE(QFileInfo(links.filePath(QStringLiteral("COM1"))).isSymLink());
+
+    tick3(10);
+    EXPECT_EQ(panel(1), "USB SCONNESSO");
+    tick3(2);
+    EXPECT_EQ(w.bench.link.COUNTER, 0) << "reconnecting";
+    EXPECT_EQ(port.errorCloses(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    sim.write("u");
+    ASSERT_TRUE(waitForLine("ready"));
+    tick3();
+    EXPECT_EQ(w.bench.link.COUNTER, 40);
+    const int before = frames;
+    ASSERT_TRUE(pollUntil([&] { return frames > before + 5; }));
+    EXPECT_EQ(w.headLink.badFrames(), 0);
+}
+
+} // namespace
