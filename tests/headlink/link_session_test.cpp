@@ -464,3 +464,63 @@ TEST_F(SimulatorSession, UnplugLosesTheHeadAndReplugReconnects) {
 }
 
 } // namespace
+
+namespace {
+
+// A test as an operator runs it on the simulated head: calibration read from the head, the drone
+// weighed, start, automatic rows while it flies, pause, resume, end.
+TEST_F(SimulatorSession, AWholeTestEndToEnd) {
+    TFSkytorq& w = *window;
+    const auto press = [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    ASSERT_TRUE(pollUntil([&] { return frames >= 20; }));
+
+    press(w.ui.LeggiTesta);
+    ASSERT_TRUE(pollUntil([&] { return !w.ui.ParamTesta->cell(1, 1).isEmpty(); }));
+    ASSERT_TRUE(pollUntil([&] { return frames >= 60; })); // the averages settle on the calibration
+
+    press(w.ui.Bcatturapeso);
+    const double weight = w.bench.measure.zeroing.VPESO;
+    ASSERT_GE(weight, 50) << "the load on the head, with the drone standing on it";
+
+    press(w.ui.start);
+    ASSERT_TRUE(w.ui.Timer1->isActive());
+    EXPECT_EQ(dialogs.messages.size(), 1); // the relay warning
+    ASSERT_TRUE(pollUntil([&] { return (stateByte() & 1) == 1; })) << "the relay closed";
+
+    const auto rows = [&] { return w.ui.GstoricoModel->dataRowCount(); };
+    const auto flyFor = [&](int seconds) {
+        for (int s = 0; s < seconds; ++s) {
+            const int target = frames + 10;
+            ASSERT_TRUE(pollUntil([&] { return frames >= target; }));
+            w.testRun.Timer1Timer(); // one running second
+        }
+    };
+    flyFor(5);
+    EXPECT_EQ(w.bench.test.T, 5u);
+    EXPECT_GT(rows(), 10) << "no steps set: every frame of a running test leaves a row";
+    EXPECT_GT(w.bench.test.ENERGIA, 0);
+    EXPECT_GT(w.bench.test.CAPACITA, 0);
+
+    press(w.ui.endtest1); // pause
+    const int pausedRows = rows();
+    const int target = frames + 20;
+    ASSERT_TRUE(pollUntil([&] { return frames >= target; }));
+    EXPECT_EQ(rows(), pausedRows) << "no automatic rows while paused";
+
+    press(w.ui.endtest1); // resume
+    flyFor(3);
+    press(w.ui.endtest);
+    ASSERT_TRUE(pollUntil([&] { return (stateByte() & 1) == 0; })) << "the relay opened";
+    EXPECT_EQ(w.bench.test.T, 8u);
+
+    QStringList events;
+    for (int r = 1; r < w.ui.GstoricoModel->gridRowCount(); ++r) {
+        const QString cause = w.ui.GstoricoModel->cell(11, r);
+        if (!cause.startsWith('D') && cause != "I max" && cause != "Spinta max" && cause != "Hovering")
+            events << cause;
+    }
+    EXPECT_EQ(events, (QStringList{"Start", "Pause", "Resume", "PWR Off", "End"}));
+    EXPECT_EQ(w.headLink.badFrames(), 0);
+}
+
+} // namespace
