@@ -60,6 +60,8 @@ void OverlaysUi::buildOverlays(QWidget* w) {
         p->setFont(f);
         p->setFrameShape(QFrame::Box);
         p->resize(520, 60);
+        // A banner tells; it must not swallow the clicks meant for the buttons under it.
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
         p->hide();
     }
 }
