@@ -9,6 +9,7 @@
 #include "app/conversions.h"
 #include "app/guard.h"
 #include "app/text_file.h"
+#include "storage/ini_file.h"
 
 TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
     : QMainWindow(parent), shell(ui, bench, services), headLink(ui, bench, shell, services),
@@ -18,7 +19,9 @@ TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
       measurement(ui, bench, services), s_(services) {
     ui.build(this);
     wire();
-    FormCreate();
+    // A step that fails (a field that is not a number) is reported and ends the start-up there;
+    // the window stays usable.
+    guarded(s_.dialogs, [this] { FormCreate(); })();
 }
 
 TFSkytorq::~TFSkytorq() = default;
@@ -84,6 +87,7 @@ void TFSkytorq::wire() {
     testRun.displaysRewritten = [this] { measurement.markAllChanged(); };
     weighing.displaysRewritten = [this] { measurement.markAllChanged(); };
     figures.displaysRewritten = [this] { measurement.markAllChanged(); };
+    headLink.displaysRewritten = [this] { measurement.markAllChanged(); };
     onClick(ui.frz1, [this] { measurement.frz1Click(); });
     onClick(ui.frz2, [this] { measurement.frz2Click(); });
     onClick(ui.frz3, [this] { measurement.frz3Click(); });
@@ -161,7 +165,8 @@ void TFSkytorq::FormCreate() {
 
     // Scroll bars appear by themselves when the screen is smaller than the window's layout.
 
-    LeggiDati(QStringLiteral("skytorq.ini"));
+    // The name the exit writes: on this file system names differ by case.
+    LeggiDati(QStringLiteral("Skytorq.ini"));
     LeggiCertificato(QString());
 
     if (!ui.tnomcliente->text().isEmpty())
@@ -217,19 +222,15 @@ void TFSkytorq::resizeEvent(QResizeEvent* e) {
 
 int TFSkytorq::SalvaDati(const QString& fileName) {
     QDir::setCurrent(bench.app.CURRENTDIR);
-    // The whole configuration arrives with the configuration file handling; until then the file
-    // keeps the keys the window already owns.
-    QByteArray ini;
-    ini += "[Bench]\r\nVersioneSoftware=" + versionText().toUtf8() + "\r\n";
-    ini += "[Interface]\r\nLingua=" + QByteArray::number(bench.app.TIPOLINGUA) + "\r\n";
-    ini += "[Bench]\r\n";
-    ini += "SerialPort=" + QByteArray::number(ui.SerialChannel->currentIndex()) + "\r\n";
-    if (!writeFileAtomically(QDir(bench.app.CURRENTDIR).filePath(fileName), ini)) {
-        s_.dialogs->message(QStringLiteral("%1: %2").arg(fileName, QStringLiteral("cannot be written")),
-                            Dialogs::Icon::Error);
-        return -1;
-    }
-    return 0;
+    // The whole configuration arrives with the configuration file handling; until then the keys
+    // the window owns are updated inside the file, and every other key in it is kept.
+    const QString path = QDir(bench.app.CURRENTDIR).filePath(fileName);
+    IniFile ini = IniFile::load(path);
+    ini.setValue(QStringLiteral("Bench"), QStringLiteral("VersioneSoftware"), versionText());
+    ini.setValue(QStringLiteral("Interface"), QStringLiteral("Lingua"), QString::number(bench.app.TIPOLINGUA));
+    ini.setValue(QStringLiteral("Bench"), QStringLiteral("SerialPort"),
+                 QString::number(ui.SerialChannel->currentIndex()));
+    return ini.save(path) ? 0 : -1;
 }
 
 void TFSkytorq::MenuItem16Click() {

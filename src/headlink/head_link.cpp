@@ -87,6 +87,7 @@ void HeadLink::link1Change(bool byUser) {
 }
 
 void HeadLink::Timer3Timer() {
+    if (polling_) return;
     if (!ui_.link1->isChecked()) {
         ui_.StatusBar1->setPanelText(1, tr2("LINK INTERROTTO", "LINK BREAKED"));
         return;
@@ -105,6 +106,12 @@ void HeadLink::Timer3Timer() {
 // --- Reception ---------------------------------------------------------------------------------
 
 void HeadLink::Timer2Timer() {
+    if (polling_) return;
+    polling_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{polling_};
     const PollResult r = poll_.poll(*s_.serial, [this](std::string_view frame) {
         switch (decodeAndApply(frame)) {
         case Outcome::Abandoned:
@@ -200,6 +207,7 @@ void HeadLink::applyParameterList(const ParameterList& p) {
         ui_.tn0f4->setText(ui_.tn0fv->text());
     }
     ui_.tRecupero->setText(fx(v(19), 3));
+    if (displaysRewritten) displaysRewritten();
 
     if (p.written) {
         if (TestaParametriMisure) TestaParametriMisure();

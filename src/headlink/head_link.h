@@ -23,6 +23,7 @@ public:
     std::function<void()> Interprete;                  // after every accepted measurement frame
     std::function<void(const QString&)> AddStorico;    // history rows of the relay
     std::function<void()> TestaParametriMisure;        // after a parameter list arrived
+    std::function<void()> displaysRewritten;           // fields the live cycle also writes were changed
 
     // Port and watchdog.
     bool OpenPort(const QString& name);
@@ -72,6 +73,9 @@ private:
     Services s_;
     LinkPoll poll_;
     int badFrames_ = 0;
+    // A modal box opened while a frame is handled lets the timers run: a poll must not start
+    // inside a poll, nor the watchdog reopen the port under it.
+    bool polling_ = false;
 };
 
 // The Power button shows the relay: ROSSO on, VERDE off, the toolkit's own colour before either.

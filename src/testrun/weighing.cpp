@@ -111,6 +111,7 @@ void Weighing::AzzeraconpesoClick() {
     ui_.Ttara->setText(ui_.pesotara->text());
     ui_.tpayloadmax->setText(fx(z.VTARA + z.VPESO + z.VTESTA, 0));
     setMaxDroneWeightByHead();
+    if (displaysRewritten) displaysRewritten();
 }
 
 void Weighing::BcatturapesoClick() {
@@ -140,4 +141,5 @@ void Weighing::Bcatturapeso1Click() {
     ui_.pesotesta->setText(fx(m.zeroing.VTESTA, 0));
     ui_.Ttara->setText(ui_.pesotara->text());
     ui_.Tptesta->setText(ui_.pesotesta->text());
+    if (displaysRewritten) displaysRewritten();
 }

@@ -194,10 +194,22 @@ TEST_F(Shell, ExitWithUnwritableConfigurationKeepsRunningAndKeepsTheOldLog) {
     ts.delay.onWait = [&](int ms) { shown << QStringLiteral("%1|%2").arg(w.ui.PannelloAttesa->caption()).arg(ms); };
     w.ui.MenuItem16->trigger();
     EXPECT_EQ(shown, (QStringList{"Salvataggio file di configurazione|1000", "Errore salvataggio file di configurzione|3000"}));
-    EXPECT_EQ(ts.dialogs.messages.size(), 1);
     EXPECT_TRUE(ts.processExit.codes.empty());
     EXPECT_EQ(readTextLines(path("Skytorq.log")), std::optional<QStringList>(QStringList{"vecchia riga"}));
     EXPECT_FALSE(logLines(w).last().endsWith(QStringLiteral("Termine programma")));
+}
+
+TEST_F(Shell, ExitKeepsTheConfigurationKeysItDoesNotOwn) {
+    ASSERT_TRUE(writeTextLines(path("Skytorq.ini"), {"[Bench]", "SerialPort=6", "mCorrente=15.601", "[BenchWarning]",
+                                                    "Allarm0101=500", "[Interface]", "Lingua=0"}));
+    TFSkytorq& w = start();
+    w.ui.SerialChannel->setCurrentIndex(2);
+    w.ui.MenuItem16->trigger();
+    ASSERT_EQ(ts.processExit.codes, std::vector<int>{0});
+    const auto ini = readTextLines(path("Skytorq.ini"));
+    ASSERT_TRUE(ini.has_value());
+    EXPECT_EQ(*ini, (QStringList{"[Bench]", "SerialPort=2", "mCorrente=15.601", "VersioneSoftware=Skytorq  Rel.3.0  12/2/2018",
+                                 "[BenchWarning]", "Allarm0101=500", "[Interface]", "Lingua=0"}));
 }
 
 TEST_F(Shell, ClosingTheWindowTakesTheExitRoad) {

@@ -295,3 +295,51 @@ TEST_F(HeadLinkWindow, HeadMessageIsShownForThreeSeconds) {
 }
 
 } // namespace
+
+namespace {
+
+// A box shown while a frame is handled lets the timers run; here the poll's timer fires at once.
+class PollingDialogs : public ScriptedDialogs {
+public:
+    void message(const QString& text, Icon icon) override {
+        ScriptedDialogs::message(text, icon);
+        if (window) {
+            if (arriving) arriving();
+            window->headLink.Timer2Timer();
+            window->headLink.Timer3Timer();
+        }
+    }
+    TFSkytorq* window = nullptr;
+    std::function<void()> arriving; // bytes that come in while the box is open
+};
+
+TEST_F(HeadLinkWindow, APollDoesNotStartInsideAPoll) {
+    ts.port.setOpenable([](const QString& name) { return name == "COM1"; });
+    PollingDialogs dialogs;
+    Services s = ts.services();
+    s.dialogs = &dialogs;
+    window = std::make_unique<TFSkytorq>(s);
+    dialogs.window = window.get();
+    TFSkytorq& w = *window;
+    w.bench.channels.FILTER = 1;
+    int cycles = 0;
+    w.headLink.Interprete = [&] { ++cycles; };
+    // A parameter list whose version does not start with a digit asks the integer reader, which
+    // shows a box; the frames after it in the same read must each be handled once, in order.
+    QStringList words;
+    for (int i = 0; i < 24; ++i) words << "0001";
+    const QByteArray list = "[L" + words.join(' ').toLatin1() + " Seriale:1#Versione:LSx1#Data  01/01/2020#]";
+    ts.port.queueInput(list + measurement(tabbed(22, "4")) + measurement(tabbed(22, "8")));
+    dialogs.arriving = [&] { ts.port.queueInput(measurement(tabbed(22, "12"))); };
+    w.headLink.Timer2Timer();
+    EXPECT_EQ(dialogs.messages, QStringList{"Il numero x non è un numero valido"});
+    EXPECT_EQ(cycles, 2);
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[3], 8.0);
+    EXPECT_TRUE(ts.port.isOpen());
+    dialogs.arriving = nullptr;
+    w.headLink.Timer2Timer(); // the bytes that came meanwhile wait for the next poll
+    EXPECT_EQ(cycles, 3);
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[3], 12.0);
+}
+
+} // namespace
