@@ -42,156 +42,186 @@ QString wordAsIs(double v) { return hex4(static_cast<int64_t>(std::trunc(v))); }
 
 Result calculate(const Inputs& in, const Readers& read, const Regional& regional) {
     Result r;
-    const auto fx = [&](double v, int d) { return fixed(v, d, regional); };
+    try {
 
-    // Tare and head weight.
-    r.VTESTA = read.integer(in.pesotesta);
-    r.VTARA = in.OFFSTRAIN2 + in.OFFSTRAIN1 + in.OFFSTRAIN3 - r.VTESTA;
-    r.pesotara = fx(r.VTARA, 0);
-    r.Ttara = r.pesotara;
-    r.Tptesta = in.pesotesta;
+        const auto fx = [&](double v, int d) { return fixed(v, d, regional); };
 
-    r.FILTER = read.integer(in.sfilter);
-    if (r.FILTER == 0) r.FILTER = 1;
+        // Tare and head weight.
+        r.VTESTA = read.integer(in.pesotesta);
+        r.VTARA = in.OFFSTRAIN2 + in.OFFSTRAIN1 + in.OFFSTRAIN3 - r.VTESTA;
+        r.pesotara = fx(r.VTARA, 0);
+        r.Ttara = r.pesotara;
+        r.Tptesta = in.pesotesta;
 
-    // Battery.
-    const double vb = (in.nvbatt + 1) * 4.23;
-    const double ip = static_cast<double>(static_cast<int64_t>(read.integer(in.tcapbattdrone)) *
-                                          static_cast<int64_t>(read.integer(in.tbattc))) /
-                      1000.0;
-    r.tvbattdrone = fx(vb, 0);
-    r.tspuntobattdrone = fx(ip, 0);
+        r.stepsDone = 2;
 
-    // The alarm table as it stands before this run rewrites its limits.
-    const auto alarm = [&](int c, int row) { return read.real(cellOf(in.ALLARMPAR, c, row)); };
-    measure::Limits& l = r.limits;
-    l.DELTATENSIONE = alarm(1, 1);
-    l.DELTACORRENTE = alarm(1, 2);
-    l.DELTAFORZAX = alarm(1, 4);
-    l.DELTAFORZAY = alarm(1, 5);
-    l.DELTAFORZA = alarm(1, 6);
-    l.DELTATEMPO = alarm(1, 7);
-    l.AFORZAX = alarm(3, 4);
-    l.AFORZAY = alarm(3, 5);
-    l.AFORZAZMAX = alarm(3, 6);
-    l.AFORZAZMIN = alarm(2, 6);
-    l.ACORRENTE = alarm(3, 2);
-    l.ATENSIONEMAX = alarm(3, 1);
-    l.ATENSIONEMIN = alarm(2, 1);
+        r.FILTER = read.integer(in.sfilter);
+        if (r.FILTER == 0) r.FILTER = 1;
 
-    r.caption = QStringLiteral("Skytorq - ") + in.tnomecertificatore + QStringLiteral("   tel.:") +
-                in.Ttelefonocertificatore + QStringLiteral("   mail: ") + in.TMailCertificatore;
-    r.operatorPanel = QStringLiteral(" ") + in.toperatore;
+        r.stepsDone = 3;
 
-    r.RESTESTA = read.real(in.tResTesta);
+        // Battery.
+        const double vb = (in.nvbatt + 1) * 4.23;
+        const double ip = static_cast<double>(static_cast<int64_t>(read.integer(in.tcapbattdrone)) *
+                                              static_cast<int64_t>(read.integer(in.tbattc))) /
+                          1000.0;
+        r.tvbattdrone = fx(vb, 0);
+        r.tspuntobattdrone = fx(ip, 0);
 
-    // Wiring: cables from length, cross-section, count and resistivity; connectors from count and R.
-    for (int row = 1; row <= 5; ++row) {
-        const double L = read.real(cellOf(in.PerditeDrone, 1, row));
-        const double S = read.real(cellOf(in.PerditeDrone, 2, row));
-        const double N = read.real(cellOf(in.PerditeDrone, 3, row));
-        const double ro = read.real(cellOf(in.PerditeDrone, 4, row));
-        const double R = S > 0 ? N * ro * L / (S * 1000.0) : 0.0;
-        r.cableR[static_cast<size_t>(row)] = fx(R, 5);
-        r.RESCAVI += R;
-    }
-    r.rcab = fx(r.RESCAVI, 5);
-    for (int row = 1; row <= 5; ++row) {
-        const double R = read.real(cellOf(in.PerditeDrone1, 3, row)) * read.real(cellOf(in.PerditeDrone1, 4, row));
-        r.connectorR[static_cast<size_t>(row)] = fx(R, 5);
-        r.RESCONN += R;
-    }
-    r.rcab1 = fx(r.RESCONN, 5);
+        r.stepsDone = 4;
 
-    // Propellers over the head.
-    const double R1 = read.integer(in.DiaTesta) * 0.5;
-    const int32_t N = read.integer(in.tneliche);
-    const double D = read.integer(in.tdiamin) * 0.5;
-    const double R2 = read.integer(in.tdiaeliche) * 0.5;
-    r.tdiamax = fx((R2 + D) * 2, 1);
-    double RR = measure::AttenuazioneTesta(R1, R2, D, N);
-    bool geometryFailed = false;
-    if (RR < 0) {
-        geometryFailed = true;
-        if (RR == -10) {
-            r.geometryMessage = Message{QStringLiteral("Dati geometrici del drone incongruenti!"),
-                                        QStringLiteral("Wrong geometric data of the drone!"), {}, {}};
-            r.propOnHead = QStringLiteral("Error");
-        } else {
-            r.geometryMessage = Message{QStringLiteral("Dati geometrici del drone mancanti!"),
-                                        QStringLiteral("Geometric data of the drone missing!"), {}, {}};
-            r.propOnHead = QStringLiteral("No data");
+        // The alarm table as it stands before this run rewrites its limits.
+        const auto alarm = [&](int c, int row) { return read.real(cellOf(in.ALLARMPAR, c, row)); };
+        measure::Limits& l = r.limits;
+        l.DELTATENSIONE = alarm(1, 1);
+        l.DELTACORRENTE = alarm(1, 2);
+        l.DELTAFORZAX = alarm(1, 4);
+        l.DELTAFORZAY = alarm(1, 5);
+        l.DELTAFORZA = alarm(1, 6);
+        l.DELTATEMPO = alarm(1, 7);
+        l.AFORZAX = alarm(3, 4);
+        l.AFORZAY = alarm(3, 5);
+        l.AFORZAZMAX = alarm(3, 6);
+        l.AFORZAZMIN = alarm(2, 6);
+        l.ACORRENTE = alarm(3, 2);
+        l.ATENSIONEMAX = alarm(3, 1);
+        l.ATENSIONEMIN = alarm(2, 1);
+
+        r.stepsDone = 5;
+
+        r.caption = QStringLiteral("Skytorq - ") + in.tnomecertificatore + QStringLiteral("   tel.:") +
+                    in.Ttelefonocertificatore + QStringLiteral("   mail: ") + in.TMailCertificatore;
+        r.operatorPanel = QStringLiteral(" ") + in.toperatore;
+
+        r.stepsDone = 6;
+
+        r.RESTESTA = read.real(in.tResTesta);
+        r.stepsDone = 7;
+
+        // Wiring: cables from length, cross-section, count and resistivity; connectors from count and R.
+        for (int row = 1; row <= 5; ++row) {
+            const double L = read.real(cellOf(in.PerditeDrone, 1, row));
+            const double S = read.real(cellOf(in.PerditeDrone, 2, row));
+            const double N = read.real(cellOf(in.PerditeDrone, 3, row));
+            const double ro = read.real(cellOf(in.PerditeDrone, 4, row));
+            const double R = S > 0 ? N * ro * L / (S * 1000.0) : 0.0;
+            r.cableR[static_cast<size_t>(row)] = fx(R, 5);
+            r.RESCAVI += R;
         }
-        RR = 0;
-    }
-    if (RR > 0) {
-        r.geometryMessage = Message{QStringLiteral("Calcolata sovrapposizione delle eliche sulla testa di misura"),
-                                    QStringLiteral("Overlapping propellers on the head"),
-                                    QStringLiteral("verrà calcolata la riduzione dell'effetto delle eliche"),
-                                    QStringLiteral("calculations of the thrust reduction")};
-        r.showDisAttenuazione = true;
-    }
-    r.ATTTESTA = RR;
-    if (r.ATTTESTA > 0)
-        r.propOnHead = fx(100 - r.ATTTESTA * 100, 1);
-    else if (!geometryFailed)
-        r.propOnHead = QStringLiteral("0");
+        r.rcab = fx(r.RESCAVI, 5);
+        r.stepsDone = 8;
+        for (int row = 1; row <= 5; ++row) {
+            const double R = read.real(cellOf(in.PerditeDrone1, 3, row)) * read.real(cellOf(in.PerditeDrone1, 4, row));
+            r.connectorR[static_cast<size_t>(row)] = fx(R, 5);
+            r.RESCONN += R;
+        }
+        r.rcab1 = fx(r.RESCONN, 5);
+        r.stepsDone = 9;
 
-    const double share = R2 > 0 ? read.integer(in.tframespess) / (R2 * 3.14) : 0.0;
-    r.TperditeFrame = fx(share * 100, 1);
+        // Propellers over the head.
+        const double R1 = read.integer(in.DiaTesta) * 0.5;
+        const int32_t N = read.integer(in.tneliche);
+        const double D = read.integer(in.tdiamin) * 0.5;
+        const double R2 = read.integer(in.tdiaeliche) * 0.5;
+        r.tdiamax = fx((R2 + D) * 2, 1);
+        double RR = measure::AttenuazioneTesta(R1, R2, D, N);
+        bool geometryFailed = false;
+        if (RR < 0) {
+            geometryFailed = true;
+            if (RR == -10) {
+                r.geometryMessage = Message{QStringLiteral("Dati geometrici del drone incongruenti!"),
+                                            QStringLiteral("Wrong geometric data of the drone!"), {}, {}};
+                r.propOnHead = QStringLiteral("Error");
+            } else {
+                r.geometryMessage = Message{QStringLiteral("Dati geometrici del drone mancanti!"),
+                                            QStringLiteral("Geometric data of the drone missing!"), {}, {}};
+                r.propOnHead = QStringLiteral("No data");
+            }
+            RR = 0;
+        }
+        if (RR > 0) {
+            r.geometryMessage = Message{QStringLiteral("Calcolata sovrapposizione delle eliche sulla testa di misura"),
+                                        QStringLiteral("Overlapping propellers on the head"),
+                                        QStringLiteral("verrà calcolata la riduzione dell'effetto delle eliche"),
+                                        QStringLiteral("calculations of the thrust reduction")};
+            r.showDisAttenuazione = true;
+        }
+        r.ATTTESTA = RR;
+        if (r.ATTTESTA > 0)
+            r.propOnHead = fx(100 - r.ATTTESTA * 100, 1);
+        else if (!geometryFailed)
+            r.propOnHead = QStringLiteral("0");
 
-    // Limits that follow from the battery and the drone.
-    const int cells = in.nvbatt + 1;
-    r.alarmCells.push_back({2, 1, QString::number(cells * 3700)});
-    r.alarmCells.push_back({3, 1, fx(cells * 3700 * 1.2, 0)});
-    if (ip > 0) r.alarmCells.push_back({3, 2, fx(ip * 1000, 0)});
-    if (in.VPESO > 0) r.alarmCells.push_back({3, 6, fx((r.VTESTA + in.VPESO + r.VTARA) * 0.8, 0)});
+        r.stepsDone = 13;
 
-    // The image of the head's 24 parameter words.
-    const auto cal = [&](int c, int row) { return cellOf(in.TCalibrazione, c, row); };
-    for (int row = 1; row <= 24; ++row) r.param[static_cast<size_t>(row)][0] = QString::number(row);
-    const auto set = [&](int row, const QString& hex, const QString& dec) {
-        r.param[static_cast<size_t>(row)][1] = hex;
-        r.param[static_cast<size_t>(row)][2] = dec;
-    };
-    for (int c = 1; c <= 3; ++c) set(c, TxtToHex(cal(c, 8), regional), cal(c, 8));
-    for (int c = 1; c <= 3; ++c) set(3 + c, wordAsIs(thousandths(read.real(cal(c, 6)))), cal(c, 6));
-    set(7, wordAsIs(read.real(in.DiaTesta)), in.DiaTesta);
-    set(8, wordAsIs(read.real(in.pesotesta)), in.pesotesta);
-    set(9, hex4(in.MAXFORZACELLE), in.ForzaStrainGauge);
-    set(10, wordAsIs(read.real(in.tmaxportata)), in.tmaxportata);
-    set(11, wordAsIs(thousandths(read.real(in.tResTesta))), in.tResTesta);
-    set(12, word16(read.integer(in.tn0current)), in.tn0current);
-    set(13, word16(thousandths(read.real(in.tmcurrent))), in.tmcurrent);
-    set(14, word16(thousandths(read.real(in.tmvoltage))), in.tmvoltage);
-    set(15, word16(read.integer(in.pesobraccetti)), in.pesobraccetti);
-    set(16, word16(read.integer(in.LBraccio)), in.LBraccio);
-    set(17, word16(thousandths(read.real(in.tmfv))), in.tmfv);
-    set(18, word16(read.real(in.tn0fv)), in.tn0fv);
-    set(19, word16(thousandths(read.real(in.tRecupero))), in.tRecupero);
-    for (int row = 20; row <= 24; ++row) {
-        const bool empty = in.paramHex[static_cast<size_t>(row)].isEmpty();
-        r.param[static_cast<size_t>(row)][1] = empty ? hex4(row) : QString();
-        r.param[static_cast<size_t>(row)][2] = QString(); // the Dec column stays as it is
-    }
+        const double share = R2 > 0 ? read.integer(in.tframespess) / (R2 * 3.14) : 0.0;
+        r.TperditeFrame = fx(share * 100, 1);
 
-    const int64_t total = static_cast<int64_t>(read.integer(in.pesotesta)) + read.integer(r.pesotara) +
-                          3LL * read.integer(in.pesobraccetti) + read.integer(in.PesoBanco) +
-                          3LL * read.integer(in.PesoMolla) + 3LL * read.integer(in.PesoCatena);
-    r.PesoTotaleBanco = fx(static_cast<double>(total) / 1000.0, 3);
+        r.stepsDone = 14;
 
-    switch (in.TipoTesta) {
-    case 0:
-        r.tpesodronemax = QStringLiteral("1000");
-        break;
-    case 1:
-        r.tpesodronemax = QStringLiteral("4000");
-        break;
-    case 2:
-        r.tpesodronemax = QStringLiteral("15000");
-        break;
-    default:
-        break;
+        // Limits that follow from the battery and the drone.
+        const int cells = in.nvbatt + 1;
+        r.alarmCells.push_back({2, 1, QString::number(cells * 3700)});
+        r.alarmCells.push_back({3, 1, fx(cells * 3700 * 1.2, 0)});
+        if (ip > 0) r.alarmCells.push_back({3, 2, fx(ip * 1000, 0)});
+        if (in.VPESO > 0) r.alarmCells.push_back({3, 6, fx((r.VTESTA + in.VPESO + r.VTARA) * 0.8, 0)});
+
+        r.stepsDone = 15;
+
+        // The image of the head's 24 parameter words.
+        const auto cal = [&](int c, int row) { return cellOf(in.TCalibrazione, c, row); };
+        for (int row = 1; row <= 24; ++row) r.param[static_cast<size_t>(row)][0] = QString::number(row);
+        const auto set = [&](int row, const QString& hex, const QString& dec) {
+            r.param[static_cast<size_t>(row)][1] = hex;
+            r.param[static_cast<size_t>(row)][2] = dec;
+        };
+        for (int c = 1; c <= 3; ++c) set(c, TxtToHex(cal(c, 8), regional), cal(c, 8));
+        for (int c = 1; c <= 3; ++c) set(3 + c, wordAsIs(thousandths(read.real(cal(c, 6)))), cal(c, 6));
+        set(7, wordAsIs(read.real(in.DiaTesta)), in.DiaTesta);
+        set(8, wordAsIs(read.real(in.pesotesta)), in.pesotesta);
+        set(9, hex4(in.MAXFORZACELLE), in.ForzaStrainGauge);
+        set(10, wordAsIs(read.real(in.tmaxportata)), in.tmaxportata);
+        set(11, wordAsIs(thousandths(read.real(in.tResTesta))), in.tResTesta);
+        set(12, word16(read.integer(in.tn0current)), in.tn0current);
+        set(13, word16(thousandths(read.real(in.tmcurrent))), in.tmcurrent);
+        set(14, word16(thousandths(read.real(in.tmvoltage))), in.tmvoltage);
+        set(15, word16(read.integer(in.pesobraccetti)), in.pesobraccetti);
+        set(16, word16(read.integer(in.LBraccio)), in.LBraccio);
+        set(17, word16(thousandths(read.real(in.tmfv))), in.tmfv);
+        set(18, word16(read.real(in.tn0fv)), in.tn0fv);
+        set(19, word16(thousandths(read.real(in.tRecupero))), in.tRecupero);
+        for (int row = 20; row <= 24; ++row) {
+            const bool empty = in.paramHex[static_cast<size_t>(row)].isEmpty();
+            r.param[static_cast<size_t>(row)][1] = empty ? hex4(row) : QString();
+            r.param[static_cast<size_t>(row)][2] = QString(); // the Dec column stays as it is
+        }
+
+        r.stepsDone = 16;
+
+        const int64_t total = static_cast<int64_t>(read.integer(in.pesotesta)) + read.integer(r.pesotara) +
+                              3LL * read.integer(in.pesobraccetti) + read.integer(in.PesoBanco) +
+                              3LL * read.integer(in.PesoMolla) + 3LL * read.integer(in.PesoCatena);
+        r.PesoTotaleBanco = fx(static_cast<double>(total) / 1000.0, 3);
+
+        r.stepsDone = 17;
+
+        switch (in.TipoTesta) {
+        case 0:
+            r.tpesodronemax = QStringLiteral("1000");
+            break;
+        case 1:
+            r.tpesodronemax = QStringLiteral("4000");
+            break;
+        case 2:
+            r.tpesodronemax = QStringLiteral("15000");
+            break;
+        default:
+            break;
+        }
+        r.stepsDone = 18;
+
+    } catch (const ConversionError& e) {
+        r.failure = e;
     }
     return r;
 }

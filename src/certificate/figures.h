@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/conversions.h"
 #include "app/regional.h"
 #include "measure/measure_state.h"
 
@@ -42,6 +43,10 @@ struct Message {
 };
 
 struct Result {
+    // Steps 2.. that were carried out (a text that is not a number stops the calculation at its
+    // step, as the operator would see it: the steps before it have taken effect).
+    int stepsDone = 1;
+    std::optional<ConversionError> failure;
     double VTESTA = 0, VTARA = 0;
     int32_t FILTER = 1;
     double RESTESTA = 0, RESCAVI = 0, RESCONN = 0, ATTTESTA = 0;

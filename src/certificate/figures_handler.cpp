@@ -68,53 +68,69 @@ void Figures::BottoneCalcolaClick() {
         [&](const QString& s) { return TxtToFloat(s, regional); }};
     const figures::Result r = figures::calculate(in, read, regional);
 
-    // Globals.
+    // What the steps carried out produced, step by step.
+    const auto done = [&](int step) { return r.stepsDone >= step; };
     measure::MeasureState& ms = bench_.measure;
-    ms.zeroing.VTESTA = r.VTESTA;
-    ms.zeroing.VTARA = r.VTARA;
-    bench_.channels.FILTER = r.FILTER;
-    ms.constants.RESTESTA = r.RESTESTA;
-    ms.constants.RESCAVI = r.RESCAVI;
-    ms.constants.RESCONN = r.RESCONN;
-    ms.constants.ATTTESTA = r.ATTTESTA;
-    ms.limits = r.limits;
-
-    // Displays, in the order the calculation produces them.
-    ui_.pesotara->setText(r.pesotara);
-    ui_.Ttara->setText(r.Ttara);
-    ui_.Tptesta->setText(r.Tptesta);
-    ui_.tvbattdrone->setText(r.tvbattdrone);
-    ui_.tspuntobattdrone->setText(r.tspuntobattdrone);
-    ui_.content->window()->setWindowTitle(r.caption);
-    ui_.StatusBar1->setPanelText(2, r.operatorPanel);
-    for (int row = 1; row <= 5; ++row) {
-        ui_.PerditeDrone->setCell(5, row, r.cableR[static_cast<size_t>(row)]);
-        ui_.PerditeDrone1->setCell(5, row, r.connectorR[static_cast<size_t>(row)]);
+    if (done(2)) {
+        ms.zeroing.VTESTA = r.VTESTA;
+        ms.zeroing.VTARA = r.VTARA;
+        ui_.pesotara->setText(r.pesotara);
+        ui_.Ttara->setText(r.Ttara);
+        ui_.Tptesta->setText(r.Tptesta);
     }
-    ui_.rcab->setText(r.rcab);
-    ui_.rcab1->setText(r.rcab1);
-    ui_.tdiamax->setText(r.tdiamax);
-    ui_.SKSTATUS->setCell(1, 2, r.propOnHead);
-    ui_.DisAttenuazione->setVisible(r.showDisAttenuazione);
-    if (r.geometryMessage && bench_.app.TIPOLINGUA <= 1) {
-        const bool it = bench_.app.TIPOLINGUA == 0;
-        shell_.ShowProgress(100, it ? r.geometryMessage->italian : r.geometryMessage->english,
-                            it ? r.geometryMessage->italian2 : r.geometryMessage->english2, 3);
+    if (done(3)) bench_.channels.FILTER = r.FILTER;
+    if (done(4)) {
+        ui_.tvbattdrone->setText(r.tvbattdrone);
+        ui_.tspuntobattdrone->setText(r.tspuntobattdrone);
     }
-    ui_.TperditeFrame->setText(r.TperditeFrame);
-    ui_.tperditaframe1->setText(r.TperditeFrame);
-    for (const auto& cell : r.alarmCells) ui_.ALLARMPAR->setCell(cell.col, cell.row, cell.text);
-    for (int row = 1; row <= 24; ++row) {
-        const auto& p = r.param[static_cast<size_t>(row)];
-        ui_.ParamTesta->setCell(0, row, p[0]);
-        if (row <= 19) {
-            ui_.ParamTesta->setCell(1, row, p[1]);
-            ui_.ParamTesta->setCell(2, row, p[2]);
-        } else if (!p[1].isEmpty()) {
-            ui_.ParamTesta->setCell(1, row, p[1]);
+    if (done(5)) ms.limits = r.limits;
+    if (done(6)) {
+        ui_.content->window()->setWindowTitle(r.caption);
+        ui_.StatusBar1->setPanelText(2, r.operatorPanel);
+    }
+    if (done(7)) ms.constants.RESTESTA = r.RESTESTA;
+    if (done(8)) {
+        for (int row = 1; row <= 5; ++row) ui_.PerditeDrone->setCell(5, row, r.cableR[static_cast<size_t>(row)]);
+        ms.constants.RESCAVI = r.RESCAVI;
+        ui_.rcab->setText(r.rcab);
+    }
+    if (done(9)) {
+        for (int row = 1; row <= 5; ++row)
+            ui_.PerditeDrone1->setCell(5, row, r.connectorR[static_cast<size_t>(row)]);
+        ms.constants.RESCONN = r.RESCONN;
+        ui_.rcab1->setText(r.rcab1);
+    }
+    if (done(13)) {
+        ui_.tdiamax->setText(r.tdiamax);
+        ms.constants.ATTTESTA = r.ATTTESTA;
+        ui_.SKSTATUS->setCell(1, 2, r.propOnHead);
+        ui_.DisAttenuazione->setVisible(r.showDisAttenuazione);
+        if (r.geometryMessage && bench_.app.TIPOLINGUA <= 1) {
+            const bool it = bench_.app.TIPOLINGUA == 0;
+            shell_.ShowProgress(100, it ? r.geometryMessage->italian : r.geometryMessage->english,
+                                it ? r.geometryMessage->italian2 : r.geometryMessage->english2, 3);
         }
     }
-    ui_.PesoTotaleBanco->setText(r.PesoTotaleBanco);
-    if (r.tpesodronemax) ui_.tpesodronemax->setText(*r.tpesodronemax);
+    if (done(14)) {
+        ui_.TperditeFrame->setText(r.TperditeFrame);
+        ui_.tperditaframe1->setText(r.TperditeFrame);
+    }
+    if (done(15))
+        for (const auto& cell : r.alarmCells) ui_.ALLARMPAR->setCell(cell.col, cell.row, cell.text);
+    if (done(16)) {
+        for (int row = 1; row <= 24; ++row) {
+            const auto& p = r.param[static_cast<size_t>(row)];
+            ui_.ParamTesta->setCell(0, row, p[0]);
+            if (row <= 19) {
+                ui_.ParamTesta->setCell(1, row, p[1]);
+                ui_.ParamTesta->setCell(2, row, p[2]);
+            } else if (!p[1].isEmpty()) {
+                ui_.ParamTesta->setCell(1, row, p[1]);
+            }
+        }
+    }
+    if (done(17)) ui_.PesoTotaleBanco->setText(r.PesoTotaleBanco);
+    if (done(18) && r.tpesodronemax) ui_.tpesodronemax->setText(*r.tpesodronemax);
     if (displaysRewritten) displaysRewritten();
+    if (r.failure) throw *r.failure; // reported by the handler guard, like any bad number
 }

@@ -240,3 +240,19 @@ TEST(Thousandths, EveryWordReadFromTheHeadSurvivesTheWayBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FiguresTest, ABadCellStopsAtItsStepAndKeepsTheStepsBefore) {
+    in.PerditeDrone[2][1] = "1,5,";
+    in.PerditeDrone[1][1] = "due";
+    const auto r = run();
+    ASSERT_TRUE(r.failure.has_value());
+    EXPECT_EQ(r.failure->message(), "'due' is not a valid number");
+    EXPECT_EQ(r.stepsDone, 7); // the cable resistances did not complete
+    EXPECT_EQ(r.tvbattdrone, "17");
+    EXPECT_DOUBLE_EQ(r.RESTESTA, 5.21);
+    EXPECT_EQ(r.rcab, "");
+}
+
+} // namespace
