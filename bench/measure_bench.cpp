@@ -1,6 +1,7 @@
 // The conversion cycle runs for every accepted frame, up to a hundred a second, on the GUI
 // thread. Goal: the whole ingest of one frame (bytes to frame to channels to live set to forces
 // to limit decisions) in at most 2 microseconds on one core, texts included.
+#include "bench_channels.h"
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -61,29 +62,6 @@ CycleContext benchContext() {
     return ctx;
 }
 
-// Averaged channels that wander the way a live bench does.
-std::vector<std::array<double, 26>> channelSequence(int n) {
-    std::mt19937 rng(7);
-    std::normal_distribution<double> noise(0, 1);
-    std::vector<std::array<double, 26>> out(static_cast<size_t>(n));
-    for (auto& m : out) {
-        m = {};
-        m[2] = 2100 + 20 * noise(rng);
-        for (int i = 3; i <= 5; ++i)
-            m[i] = 18000 + 40 * noise(rng);
-        m[6] = 3 + noise(rng);
-        m[7] = -2 + noise(rng);
-        m[8] = 256 + noise(rng);
-        m[15] = 24.5 + 0.05 * noise(rng);
-        m[16] = 1013.2;
-        m[17] = 12500 + 5 * noise(rng);
-        m[18] = 350 + noise(rng);
-        m[19] = 14800 + 10 * noise(rng);
-        m[20] = 1900 + 15 * noise(rng);
-        m[22] = 1;
-    }
-    return out;
-}
 
 // The same readings as the head writes them on the wire.
 std::string frameBytes(const std::array<double, 26>& m) {

@@ -1,6 +1,7 @@
 // The live measurement in the real window: what one accepted frame costs the GUI thread, with
 // every display write. Goal: one Interprete, texts into the controls included, in at most 150
 // microseconds. Offscreen, the window shown, so the controls do what they do on a desk.
+#include "bench_channels.h"
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -103,29 +104,6 @@ Desk& desk() {
     return d;
 }
 
-// Averaged channels that wander the way a live bench does.
-std::vector<std::array<double, 26>> channelSequence(int n) {
-    std::mt19937 rng(7);
-    std::normal_distribution<double> noise(0, 1);
-    std::vector<std::array<double, 26>> out(static_cast<size_t>(n));
-    for (auto& m : out) {
-        m = {};
-        m[2] = 2100 + 20 * noise(rng);
-        for (int i = 3; i <= 5; ++i)
-            m[i] = 18000 + 40 * noise(rng);
-        m[6] = 3 + noise(rng);
-        m[7] = -2 + noise(rng);
-        m[8] = 256 + noise(rng);
-        m[15] = 24.5 + 0.05 * noise(rng);
-        m[16] = 1013.2;
-        m[17] = 12500 + 5 * noise(rng);
-        m[18] = 350 + noise(rng);
-        m[19] = 14800 + 10 * noise(rng);
-        m[20] = 1900 + 15 * noise(rng);
-        m[22] = 1;
-    }
-    return out;
-}
 
 QByteArray frameBytes(const std::array<double, 26>& m) {
     QByteArray f = "[M";
