@@ -6,6 +6,13 @@
 
 QString Weighing::fx(double v, int decimals) const { return fixed(v, decimals, s_.clock->regional()); }
 
+void Weighing::setCurrentZero(double counts) {
+    bench_.measure.constants.OFFSETCORRENTE = counts;
+    // The drone calculation (every test start) reloads the current zero from this label: it must
+    // hold the zero just taken, at full precision, or the test would run on the old one.
+    ui_.tn0current->setText(general(counts, s_.clock->regional()));
+}
+
 void Weighing::endtest2Click() {
     if (!link_.TestConnesso()) return;
     if (ui_.Timer1->isActive()) {
@@ -23,7 +30,7 @@ void Weighing::Azzeramento() {
                         Dialogs::Icon::Information);
     s_.beeper->beep(1000, 600);
     measure::MeasureState& m = bench_.measure;
-    m.constants.OFFSETCORRENTE = m.live.NCORRENTE;
+    setCurrentZero(m.live.NCORRENTE);
     bench_.test.ENERGIA = 0;
     // The zero forces are the forces as displayed, so the operator sees exactly what was taken.
     const Regional regional = s_.clock->regional();
@@ -56,7 +63,7 @@ void Weighing::MenuItem29Click() {
 
 void Weighing::MenuItem7Click() {
     measure::MeasureState& m = bench_.measure;
-    m.constants.OFFSETCORRENTE = m.live.NCORRENTE;
+    setCurrentZero(m.live.NCORRENTE);
     ui_.tn0current1->setText(general(m.live.NCORRENTE, s_.clock->regional()));
 }
 
@@ -97,7 +104,7 @@ void Weighing::AzzeraconpesoClick() {
     const QString proposed = ui_.tpesodrone->text();
     const QString answer = s_.dialogs->inputBox(title, prompt, proposed).value_or(proposed);
     measure::MeasureState& m = bench_.measure;
-    m.constants.OFFSETCORRENTE = m.live.NCORRENTE;
+    setCurrentZero(m.live.NCORRENTE);
     bench_.test.ENERGIA = 0;
     const Regional regional = s_.clock->regional();
     measure::Zeroing& z = m.zeroing;

@@ -29,6 +29,7 @@ public:
     void Bcatturapeso1Click();
 
 private:
+    void setCurrentZero(double counts);
     double askWeight(const QString& title, const QString& prompt);
     void setMaxDroneWeightByHead();
     QString fx(double v, int decimals) const;

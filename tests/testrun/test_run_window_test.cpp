@@ -116,6 +116,19 @@ TEST_F(TestRunWindow, WeightEntriesAndCaptures) {
     EXPECT_EQ(w.ui.tpayload->text(), "0");
 }
 
+TEST_F(TestRunWindow, TheCurrentZeroSurvivesTheDroneCalculation) {
+    TFSkytorq& w = startAlive();
+    w.bench.measure.live.NCORRENTE = -17.625;
+    w.ui.MenuItem7->trigger();
+    EXPECT_EQ(w.bench.measure.constants.OFFSETCORRENTE, -17.625);
+    w.figures.BottoneCalcolaClick(); // as every test start does
+    EXPECT_EQ(w.bench.measure.constants.OFFSETCORRENTE, -17.625);
+    w.bench.measure.live.NCORRENTE = 3;
+    w.weighing.Azzeramento();
+    w.figures.BottoneCalcolaClick();
+    EXPECT_EQ(w.bench.measure.constants.OFFSETCORRENTE, 3);
+}
+
 TEST_F(TestRunWindow, HeadWeightCaptureUsesTheRecoveryFactor) {
     TFSkytorq& w = startAlive();
     auto& m = w.bench.measure;
