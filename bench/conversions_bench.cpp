@@ -5,7 +5,8 @@
 
 static void BM_TxtToFloat(benchmark::State& state) {
     const QString text = QStringLiteral("1234,567");
-    for (auto _ : state) benchmark::DoNotOptimize(TxtToFloat(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TxtToFloat(text));
 }
 BENCHMARK(BM_TxtToFloat);
 

@@ -7,9 +7,10 @@
 namespace {
 
 QStringList typicalRow(int second) {
-    return {QStringLiteral("15:30:05"), QString::number(second), QStringLiteral("-1250"), QStringLiteral("-12"),
-            QStringLiteral("8"),        QStringLiteral("14,8"),   QStringLiteral("23,4"),  QStringLiteral("346,3"),
-            QStringLiteral("277"),      QStringLiteral("35,40"),  QStringLiteral("12"),    QStringLiteral("DTempo")};
+    return {QStringLiteral("15:30:05"), QString::number(second), QStringLiteral("-1250"),
+            QStringLiteral("-12"),      QStringLiteral("8"),     QStringLiteral("14,8"),
+            QStringLiteral("23,4"),     QStringLiteral("346,3"), QStringLiteral("277"),
+            QStringLiteral("35,40"),    QStringLiteral("12"),    QStringLiteral("DTempo")};
 }
 
 constexpr int FullHistory = 65535;
@@ -22,7 +23,8 @@ static void BM_HistoryFill(benchmark::State& state) {
     qsizetype bytes = 0;
     for (auto _ : state) {
         HistoryModel m;
-        for (int i = 0; i < FullHistory; ++i) m.appendRow(row);
+        for (int i = 0; i < FullHistory; ++i)
+            m.appendRow(row);
         bytes = m.storedBytes();
         benchmark::DoNotOptimize(bytes);
     }
@@ -49,7 +51,8 @@ BENCHMARK(BM_HistoryAppendOne);
 // Reading the history back cell by cell, as the table file and the charts do.
 static void BM_HistoryReadCell(benchmark::State& state) {
     HistoryModel m;
-    for (int i = 0; i < FullHistory; ++i) m.appendRow(typicalRow(i));
+    for (int i = 0; i < FullHistory; ++i)
+        m.appendRow(typicalRow(i));
     int r = 1, c = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(m.cell(c, r));
@@ -61,7 +64,8 @@ BENCHMARK(BM_HistoryReadCell);
 
 static void BM_HistoryWriteCell(benchmark::State& state) {
     HistoryModel m;
-    for (int i = 0; i < 1000; ++i) m.appendRow(typicalRow(i));
+    for (int i = 0; i < 1000; ++i)
+        m.appendRow(typicalRow(i));
     int r = 1;
     for (auto _ : state) {
         m.setCell(7, r, (r & 1) ? QStringLiteral("346,3") : QStringLiteral("346,4"));

@@ -1,12 +1,12 @@
 // The history as a test grows it: AddStorico on the real window up to 100,000 rows, the memory a
 // row costs, and scrolling the history view to the end.
 
-#include <QApplication>
-#include <QScrollBar>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "app/tfskytorq.h"
 #include "support/test_services.h"

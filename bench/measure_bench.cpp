@@ -62,7 +62,6 @@ CycleContext benchContext() {
     return ctx;
 }
 
-
 // The same readings as the head writes them on the wire.
 std::string frameBytes(const std::array<double, 26>& m) {
     std::string f = "[M";

@@ -104,7 +104,6 @@ Desk& desk() {
     return d;
 }
 
-
 QByteArray frameBytes(const std::array<double, 26>& m) {
     QByteArray f = "[M";
     char field[32];

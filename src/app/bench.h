@@ -2,16 +2,18 @@
 // The program's state, grouped by what owns it. One Bench object lives as long as the window;
 // handlers receive the parts they use.
 
-#include <QColor>
-#include <QString>
 #include <array>
 #include <cstdint>
+#include <QColor>
+#include <QString>
 
 #include "measure/measure_state.h"
 #include "testrun/history_row.h"
 
 // Colours are kept as $00BBGGRR values, the layout the configuration and the bench's tables use.
-inline QColor bgr(uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+inline QColor bgr(uint32_t v) {
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
 inline uint32_t toBgr(const QColor& c) {
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
            (static_cast<uint32_t>(c.blue()) << 16);
@@ -34,10 +36,10 @@ struct Colours {
 };
 
 struct LinkState {
-    uint16_t COUNTER = 0;      // seconds of life left; 0 = head not connected
-    uint16_t SPEED = 0;        // measurement frames in the current second
-    uint16_t CSPEED = 0;       // ... in the previous second
-    uint32_t POWERCOLOUR = 0;  // colour of the Power button; 0 = never painted (counts as off)
+    uint16_t COUNTER = 0;     // seconds of life left; 0 = head not connected
+    uint16_t SPEED = 0;       // measurement frames in the current second
+    uint16_t CSPEED = 0;      // ... in the previous second
+    uint32_t POWERCOLOUR = 0; // colour of the Power button; 0 = never painted (counts as off)
 };
 
 struct Channels {
@@ -47,8 +49,8 @@ struct Channels {
 };
 
 struct TestState {
-    uint16_t MODE = 0; // 0 no test, 1 running, 2 paused
-    uint32_t T = 0;    // running seconds; a test longer than 18 hours keeps counting
+    uint16_t MODE = 0;     // 0 no test, 1 running, 2 paused
+    uint32_t T = 0;        // running seconds; a test longer than 18 hours keeps counting
     double ENERGIA = 0;    // Wh since the start
     double CAPACITA = 0;   // mAh since the start
     double EFFICIENZA = 0; // charge used as a share of the declared capacity, %

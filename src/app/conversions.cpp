@@ -1,15 +1,17 @@
 #include "app/conversions.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <QFile>
+#include <QFileInfo>
 
 ConversionError::ConversionError(const QString& text)
     : std::runtime_error(QStringLiteral("'%1' is not a valid number").arg(text).toStdString()), text_(text) {}
 
-QString ConversionError::message() const { return QStringLiteral("'%1' is not a valid number").arg(text_); }
+QString ConversionError::message() const {
+    return QStringLiteral("'%1' is not a valid number").arg(text_);
+}
 
 std::optional<double> parseDecimal(const QString& input, QChar sep, QChar thousands) {
     const QString s = input.trimmed();
@@ -76,7 +78,8 @@ double StrToFloat(const QString& s, const Regional& regional) {
     return *v;
 }
 
-int32_t TxtToInt(const QString& s, const Regional& regional, const std::function<void(const QString&)>& inform) {
+int32_t TxtToInt(const QString& s, const Regional& regional,
+                 const std::function<void(const QString&)>& inform) {
     if (s.isEmpty()) return 0;
     const auto v = parseDecimal(s, regional.decimal, regional.thousands);
     const double truncated = v ? std::trunc(*v) : 0.0;

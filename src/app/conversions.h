@@ -2,11 +2,11 @@
 // The program's own conversions between field texts and numbers. Every field of the window is
 // read through these, so their rules (accepted separators, empty text, messages) hold everywhere.
 
-#include <QDateTime>
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <QDateTime>
+#include <QString>
 #include <stdexcept>
 
 #include "app/regional.h"
@@ -35,7 +35,8 @@ double TxtToFloat(const QString& s, const Regional& regional = Regional());
 double StrToFloat(const QString& s, const Regional& regional);
 
 // Integer reader that tells the user what it did. `inform` shows an (Italian) information box.
-int32_t TxtToInt(const QString& s, const Regional& regional, const std::function<void(const QString&)>& inform);
+int32_t TxtToInt(const QString& s, const Regional& regional,
+                 const std::function<void(const QString&)>& inform);
 
 // Hexadecimal reader of the head's words: invalid characters count as digit 0; never fails.
 int32_t HexToDec(const QString& s);

@@ -1,9 +1,9 @@
 // Program entry: the main window runs its start-up sequence when it is created.
 
-#include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <QApplication>
+#include <QIcon>
 
 #include "app/real_services.h"
 #include "app/tfskytorq.h"
@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
 #ifdef Q_OS_LINUX
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-    if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("skytorq: no display found (DISPLAY and WAYLAND_DISPLAY are empty).\n"
                    "Start it from a desktop session, or under a virtual display: xvfb-run -a skytorq\n",
                    stderr);

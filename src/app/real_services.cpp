@@ -1,12 +1,12 @@
 #include "app/real_services.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QThread>
-#include <cmath>
 #include <vector>
 
 #ifdef SKYTORQ_HAVE_ALSA
@@ -44,7 +44,9 @@ void SilentOrAlsaBeeper::beep(int frequencyHz, int durationMs) {
     QThread::msleep(static_cast<unsigned long>(durationMs));
 }
 
-Regional SystemClock::regional() const { return Regional::fromLocale(QLocale::system()); }
+Regional SystemClock::regional() const {
+    return Regional::fromLocale(QLocale::system());
+}
 
 void SleepDelay::wait(int milliseconds) {
     if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
@@ -65,10 +67,12 @@ void QtDialogs::message(const QString& text, Icon icon) {
 }
 
 bool QtDialogs::question(const QString& title, const QString& text) {
-    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
-std::optional<QString> QtDialogs::inputBox(const QString& title, const QString& prompt, const QString& value) {
+std::optional<QString> QtDialogs::inputBox(const QString& title, const QString& prompt,
+                                           const QString& value) {
     bool ok = false;
     const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, value, &ok);
     if (!ok) return std::nullopt;
@@ -93,4 +97,6 @@ std::optional<QColor> QtDialogs::colour(const QColor& initial) {
     return c;
 }
 
-void EventLoopExit::exit(int code) { QCoreApplication::exit(code); }
+void EventLoopExit::exit(int code) {
+    QCoreApplication::exit(code);
+}

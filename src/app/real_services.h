@@ -1,8 +1,8 @@
 #pragma once
 // The services the program uses on a real desk.
 
-#include <QWidget>
 #include <memory>
+#include <QWidget>
 
 #include "app/services.h"
 
@@ -27,7 +27,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void message(const QString& text, Icon icon) override;
     bool question(const QString& title, const QString& text) override;
-    std::optional<QString> inputBox(const QString& title, const QString& prompt, const QString& value) override;
+    std::optional<QString> inputBox(const QString& title, const QString& prompt,
+                                    const QString& value) override;
     std::optional<QString> openFile(const QString& title, const QString& dir, const QString& filter) override;
     std::optional<QString> saveFile(const QString& title, const QString& dir, const QString& filter) override;
     std::optional<QColor> colour(const QColor& initial) override;

@@ -23,4 +23,6 @@ Regional Regional::italian() {
     return r;
 }
 
-Regional Regional::english() { return Regional{}; }
+Regional Regional::english() {
+    return Regional{};
+}

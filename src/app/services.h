@@ -2,11 +2,11 @@
 // Everything that reaches outside the program or blocks goes through these interfaces, so the
 // handlers run the same way with the real services and with the ones tests put in their place.
 
+#include <optional>
 #include <QColor>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 #include "app/regional.h"
 
@@ -37,9 +37,12 @@ public:
     virtual ~Dialogs() = default;
     virtual void message(const QString& text, Icon icon = Icon::Information) = 0;
     virtual bool question(const QString& title, const QString& text) = 0;
-    virtual std::optional<QString> inputBox(const QString& title, const QString& prompt, const QString& value) = 0;
-    virtual std::optional<QString> openFile(const QString& title, const QString& dir, const QString& filter) = 0;
-    virtual std::optional<QString> saveFile(const QString& title, const QString& dir, const QString& filter) = 0;
+    virtual std::optional<QString> inputBox(const QString& title, const QString& prompt,
+                                            const QString& value) = 0;
+    virtual std::optional<QString> openFile(const QString& title, const QString& dir,
+                                            const QString& filter) = 0;
+    virtual std::optional<QString> saveFile(const QString& title, const QString& dir,
+                                            const QString& filter) = 0;
     virtual std::optional<QColor> colour(const QColor& initial) = 0;
 };
 

@@ -21,7 +21,9 @@ void Shell::ShowProgress(int progress, const QString& text1, const QString& text
     if (progress == 100) panel->hide();
 }
 
-void Shell::PannelloAttesaClick() { ui_.PannelloAttesa->hide(); }
+void Shell::PannelloAttesaClick() {
+    ui_.PannelloAttesa->hide();
+}
 
 void Shell::Debug() {
     const bool on = ui_.MenuItem10->isChecked();

@@ -1,10 +1,10 @@
 #pragma once
 // Whole-file text reads and atomic writes: a failed write leaves the previous file as it was.
 
+#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 // The lines of a UTF-8 text file (CR LF or LF), or nothing when it is missing or unreadable.
 std::optional<QStringList> readTextLines(const QString& path);

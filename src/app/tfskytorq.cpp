@@ -15,8 +15,7 @@ TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
     : QMainWindow(parent), shell(ui, bench, services), headLink(ui, bench, shell, services),
       history(ui, bench, services), headStorage(ui, bench, shell, headLink, services),
       figures(ui, bench, shell, services), weighing(ui, bench, shell, headLink, services),
-      testRun(ui, bench, shell, headLink, history, services),
-      measurement(ui, bench, services), s_(services) {
+      testRun(ui, bench, shell, headLink, history, services), measurement(ui, bench, services), s_(services) {
     ui.build(this);
     wire();
     // A step that fails (a field that is not a number) is reported and ends the start-up there;
@@ -45,7 +44,8 @@ void TFSkytorq::wire() {
     auto* quick = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Q")), this);
     connect(quick, &QShortcut::activated, ui.EsciVeloce, &QAction::trigger);
     onAction(ui.MenuItem10, [this] { shell.MenuItem10Click(); });
-    connect(ui.PannelloAttesa, &Panel::clicked, this, guarded(s_.dialogs, [this] { shell.PannelloAttesaClick(); }));
+    connect(ui.PannelloAttesa, &Panel::clicked, this,
+            guarded(s_.dialogs, [this] { shell.PannelloAttesaClick(); }));
 
     // Head parameters and the drone calculation.
     headLink.TestaParametriMisure = [this] { headStorage.TestaParametriMisure(); };
@@ -105,16 +105,20 @@ void TFSkytorq::wire() {
     connect(ui.ListaFoto, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ui.PopupMenu1->popup(ui.ListaFoto->viewport()->mapToGlobal(at)); });
     ui.TCalibrazione->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui.TCalibrazione, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { ui.PopupMenu3->popup(ui.TCalibrazione->viewport()->mapToGlobal(at)); });
-    connect(ui.Rumore, &LabeledEdit::textChanged, this, guarded(s_.dialogs, [this] { history.RumoreChange(); }));
-    connect(ui.Rumore1, &LabeledEdit::textChanged, this, guarded(s_.dialogs, [this] { history.Rumore1Change(); }));
+    connect(ui.TCalibrazione, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        ui.PopupMenu3->popup(ui.TCalibrazione->viewport()->mapToGlobal(at));
+    });
+    connect(ui.Rumore, &LabeledEdit::textChanged, this,
+            guarded(s_.dialogs, [this] { history.RumoreChange(); }));
+    connect(ui.Rumore1, &LabeledEdit::textChanged, this,
+            guarded(s_.dialogs, [this] { history.Rumore1Change(); }));
 
     // Head link.
     onTimer(ui.Timer2, [this] { headLink.Timer2Timer(); });
     onTimer(ui.Timer3, [this] { headLink.Timer3Timer(); });
     onTimer(ui.Timer4, [this] { testRun.Timer4Timer(); });
-    connect(ui.lfrequenzarx, &Panel::clicked, this, guarded(s_.dialogs, [this] { headLink.LFrequenzaRxClick(); }));
+    connect(ui.lfrequenzarx, &Panel::clicked, this,
+            guarded(s_.dialogs, [this] { headLink.LFrequenzaRxClick(); }));
     onAction(ui.MenuItem31, [this] { headLink.LFrequenzaRxClick(); });
     // Both a click and a keyboard choice in the list open the port at once.
     connect(ui.SerialChannel, &QComboBox::activated, this,
@@ -132,10 +136,13 @@ void TFSkytorq::wire() {
     connect(ui.bconnetti, &Panel::clicked, this, guarded(s_.dialogs, [this] { headLink.bconnettiClick(); }));
 }
 
+QString TFSkytorq::logBookPath() const {
+    return QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("Skytorq.log"));
+}
 
-QString TFSkytorq::logBookPath() const { return QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("Skytorq.log")); }
-
-QString TFSkytorq::configPath() const { return QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("Skytorq.ini")); }
+QString TFSkytorq::configPath() const {
+    return QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("Skytorq.ini"));
+}
 
 void TFSkytorq::ColoreMisure() {
     const Colours& c = bench.colours;
@@ -187,10 +194,12 @@ void TFSkytorq::FormCreate() {
 
     const QString photo = ui.ListaFoto->cell(0, 0);
     if (!photo.isEmpty()) {
-        const QString path = QDir(QDir::fromNativeSeparators(ui.PathFilesCertificati->text())).filePath(photo);
+        const QString path =
+            QDir(QDir::fromNativeSeparators(ui.PathFilesCertificati->text())).filePath(photo);
         QPixmap picture;
         if (QFileInfo::exists(path) && picture.load(path))
-            ui.Image4->setPixmap(picture.scaled(ui.Image4->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            ui.Image4->setPixmap(
+                picture.scaled(ui.Image4->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 
     Lingua(bench.app.TIPOLINGUA);
@@ -227,7 +236,8 @@ int TFSkytorq::SalvaDati(const QString& fileName) {
     const QString path = QDir(bench.app.CURRENTDIR).filePath(fileName);
     IniFile ini = IniFile::load(path);
     ini.setValue(QStringLiteral("Bench"), QStringLiteral("VersioneSoftware"), versionText());
-    ini.setValue(QStringLiteral("Interface"), QStringLiteral("Lingua"), QString::number(bench.app.TIPOLINGUA));
+    ini.setValue(QStringLiteral("Interface"), QStringLiteral("Lingua"),
+                 QString::number(bench.app.TIPOLINGUA));
     ini.setValue(QStringLiteral("Bench"), QStringLiteral("SerialPort"),
                  QString::number(ui.SerialChannel->currentIndex()));
     return ini.save(path) ? 0 : -1;
@@ -235,38 +245,46 @@ int TFSkytorq::SalvaDati(const QString& fileName) {
 
 void TFSkytorq::MenuItem16Click() {
     if (ui.Timer1->isActive()) {
-        shell.ShowProgress(100, shell.tr2(QStringLiteral("Terminare il test prima di uscire"),
-                                          QStringLiteral("End the test before quit")),
+        shell.ShowProgress(100,
+                           shell.tr2(QStringLiteral("Terminare il test prima di uscire"),
+                                     QStringLiteral("End the test before quit")),
                            QString(), 1);
         return;
     }
-    shell.ShowProgress(100, shell.tr2(QStringLiteral("Salvataggio file di configurazione"),
-                                      QStringLiteral("Saving configuration file")),
+    shell.ShowProgress(100,
+                       shell.tr2(QStringLiteral("Salvataggio file di configurazione"),
+                                 QStringLiteral("Saving configuration file")),
                        QString(), 1);
     if (SalvaDati(QStringLiteral("Skytorq.ini")) < 0) {
-        shell.ShowProgress(100, shell.tr2(QStringLiteral("Errore salvataggio file di configurzione"),
-                                          QStringLiteral("Saving configuration file error")),
+        shell.ShowProgress(100,
+                           shell.tr2(QStringLiteral("Errore salvataggio file di configurzione"),
+                                     QStringLiteral("Saving configuration file error")),
                            QString(), 3);
         return;
     }
     shell.AddLogBook(QStringLiteral("Termine programma"));
-    shell.ShowProgress(100, shell.tr2(QStringLiteral("Salvataggio file di log"), QStringLiteral("Saving log file")),
-                       QString(), 1);
+    shell.ShowProgress(
+        100, shell.tr2(QStringLiteral("Salvataggio file di log"), QStringLiteral("Saving log file")),
+        QString(), 1);
     if (!shell.saveLogBook(logBookPath()))
         s_.dialogs->message(shell.tr2(QStringLiteral("Impossibile scrivere il file di log ") + logBookPath(),
                                       QStringLiteral("Cannot write the log file ") + logBookPath()),
                             Dialogs::Icon::Warning);
-    shell.ShowProgress(100, shell.tr2(QStringLiteral("Connessione al server"), QStringLiteral("Server connection")),
-                       QString(), 1);
+    shell.ShowProgress(
+        100, shell.tr2(QStringLiteral("Connessione al server"), QStringLiteral("Server connection")),
+        QString(), 1);
     const int r = SendToServer(QStringLiteral("log"), QStringLiteral("Skytorq.log"));
     if (r < 0)
-        shell.ShowProgress(100, shell.tr2(QStringLiteral("Problemi di connessione al server %1").arg(r),
-                                          QStringLiteral("Server connection error %1").arg(r)),
+        shell.ShowProgress(100,
+                           shell.tr2(QStringLiteral("Problemi di connessione al server %1").arg(r),
+                                     QStringLiteral("Server connection error %1").arg(r)),
                            QString(), 3);
-    shell.ShowProgress(100, shell.tr2(QStringLiteral("Grazie di aver lavorato con me"),
-                                      QStringLiteral("Thank you to have worked with me")),
-                       shell.tr2(QStringLiteral("ti auguro una buona giornata :)"), QStringLiteral("have a nice day :)")),
-                       3);
+    shell.ShowProgress(
+        100,
+        shell.tr2(QStringLiteral("Grazie di aver lavorato con me"),
+                  QStringLiteral("Thank you to have worked with me")),
+        shell.tr2(QStringLiteral("ti auguro una buona giornata :)"), QStringLiteral("have a nice day :)")),
+        3);
     exiting_ = true;
     s_.processExit->exit(0);
 }

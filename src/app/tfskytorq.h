@@ -1,14 +1,14 @@
 #pragma once
 // The main window: creates the controls, the state and the handlers, and wires them together.
 
-#include <QMainWindow>
 #include <memory>
+#include <QMainWindow>
 
 #include "app/bench.h"
 #include "app/services_set.h"
 #include "app/shell.h"
-#include "headlink/head_link.h"
 #include "certificate/figures_handler.h"
+#include "headlink/head_link.h"
 #include "headlink/head_storage.h"
 #include "measure/measurement.h"
 #include "testrun/history.h"

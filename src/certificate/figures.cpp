@@ -36,7 +36,9 @@ QString word16(double v) {
 }
 
 // A value that must fit a word as it is; a negative one gets its 64-bit two's-complement text.
-QString wordAsIs(double v) { return hex4(static_cast<int64_t>(std::trunc(v))); }
+QString wordAsIs(double v) {
+    return hex4(static_cast<int64_t>(std::trunc(v)));
+}
 
 } // namespace
 
@@ -111,7 +113,8 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
         r.rcab = fx(r.RESCAVI, 5);
         r.stepsDone = 8;
         for (int row = 1; row <= 5; ++row) {
-            const double R = read.real(cellOf(in.PerditeDrone1, 3, row)) * read.real(cellOf(in.PerditeDrone1, 4, row));
+            const double R =
+                read.real(cellOf(in.PerditeDrone1, 3, row)) * read.real(cellOf(in.PerditeDrone1, 4, row));
             r.connectorR[static_cast<size_t>(row)] = fx(R, 5);
             r.RESCONN += R;
         }
@@ -130,20 +133,25 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
             geometryFailed = true;
             if (RR == -10) {
                 r.geometryMessage = Message{QStringLiteral("Dati geometrici del drone incongruenti!"),
-                                            QStringLiteral("Wrong geometric data of the drone!"), {}, {}};
+                                            QStringLiteral("Wrong geometric data of the drone!"),
+                                            {},
+                                            {}};
                 r.propOnHead = QStringLiteral("Error");
             } else {
                 r.geometryMessage = Message{QStringLiteral("Dati geometrici del drone mancanti!"),
-                                            QStringLiteral("Geometric data of the drone missing!"), {}, {}};
+                                            QStringLiteral("Geometric data of the drone missing!"),
+                                            {},
+                                            {}};
                 r.propOnHead = QStringLiteral("No data");
             }
             RR = 0;
         }
         if (RR > 0) {
-            r.geometryMessage = Message{QStringLiteral("Calcolata sovrapposizione delle eliche sulla testa di misura"),
-                                        QStringLiteral("Overlapping propellers on the head"),
-                                        QStringLiteral("verrà calcolata la riduzione dell'effetto delle eliche"),
-                                        QStringLiteral("calculations of the thrust reduction")};
+            r.geometryMessage =
+                Message{QStringLiteral("Calcolata sovrapposizione delle eliche sulla testa di misura"),
+                        QStringLiteral("Overlapping propellers on the head"),
+                        QStringLiteral("verrà calcolata la riduzione dell'effetto delle eliche"),
+                        QStringLiteral("calculations of the thrust reduction")};
             r.showDisAttenuazione = true;
         }
         r.ATTTESTA = RR;
@@ -170,13 +178,16 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
 
         // The image of the head's 24 parameter words.
         const auto cal = [&](int c, int row) { return cellOf(in.TCalibrazione, c, row); };
-        for (int row = 1; row <= 24; ++row) r.param[static_cast<size_t>(row)][0] = QString::number(row);
+        for (int row = 1; row <= 24; ++row)
+            r.param[static_cast<size_t>(row)][0] = QString::number(row);
         const auto set = [&](int row, const QString& hex, const QString& dec) {
             r.param[static_cast<size_t>(row)][1] = hex;
             r.param[static_cast<size_t>(row)][2] = dec;
         };
-        for (int c = 1; c <= 3; ++c) set(c, TxtToHex(cal(c, 8), regional), cal(c, 8));
-        for (int c = 1; c <= 3; ++c) set(3 + c, wordAsIs(thousandths(read.real(cal(c, 6)))), cal(c, 6));
+        for (int c = 1; c <= 3; ++c)
+            set(c, TxtToHex(cal(c, 8), regional), cal(c, 8));
+        for (int c = 1; c <= 3; ++c)
+            set(3 + c, wordAsIs(thousandths(read.real(cal(c, 6)))), cal(c, 6));
         set(7, wordAsIs(read.real(in.DiaTesta)), in.DiaTesta);
         set(8, wordAsIs(read.real(in.pesotesta)), in.pesotesta);
         set(9, hex4(in.MAXFORZACELLE), in.ForzaStrainGauge);

@@ -3,11 +3,11 @@
 // propeller overlap, frame losses, alarm limits, the head parameter image and the bench weights.
 // Pure: the window hands over its field texts and applies the result.
 
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
+#include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "app/conversions.h"
@@ -28,8 +28,8 @@ struct Inputs {
     GridTexts PerditeDrone1; // 6 columns x 6 rows
     QString DiaTesta, tneliche, tdiamin, tdiaeliche, tframespess;
     GridTexts TCalibrazione; // rows 6 (m) and 8 (n0), columns 1..3
-    QString ForzaStrainGauge, tmaxportata, tn0current, tmcurrent, tmvoltage, pesobraccetti, LBraccio, tmfv, tn0fv,
-        tRecupero;
+    QString ForzaStrainGauge, tmaxportata, tn0current, tmcurrent, tmvoltage, pesobraccetti, LBraccio, tmfv,
+        tn0fv, tRecupero;
     QString pesotara, PesoBanco, PesoMolla, PesoCatena;
     int TipoTesta = 0;
     double VPESO = 0;

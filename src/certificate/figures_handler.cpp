@@ -8,7 +8,8 @@ namespace {
 figures::GridTexts gridTexts(const StringGrid& g) {
     figures::GridTexts t(static_cast<size_t>(g.colCount()));
     for (int c = 0; c < g.colCount(); ++c)
-        for (int r = 0; r < g.rowCount(); ++r) t[static_cast<size_t>(c)] << g.cell(c, r);
+        for (int r = 0; r < g.rowCount(); ++r)
+            t[static_cast<size_t>(c)] << g.cell(c, r);
     return t;
 }
 } // namespace
@@ -59,13 +60,15 @@ void Figures::BottoneCalcolaClick() {
     in.OFFSTRAIN2 = m.constants.OFFSTRAIN2;
     in.OFFSTRAIN3 = m.constants.OFFSTRAIN3;
     in.MAXFORZACELLE = m.constants.MAXFORZACELLE;
-    for (int row = 1; row <= 24; ++row) in.paramHex[static_cast<size_t>(row)] = ui_.ParamTesta->cell(1, row);
+    for (int row = 1; row <= 24; ++row)
+        in.paramHex[static_cast<size_t>(row)] = ui_.ParamTesta->cell(1, row);
 
-    const figures::Readers read{
-        [&](const QString& s) {
-            return TxtToInt(s, regional, [this](const QString& msg) { s_.dialogs->message(msg, Dialogs::Icon::Information); });
-        },
-        [&](const QString& s) { return TxtToFloat(s, regional); }};
+    const figures::Readers read{[&](const QString& s) {
+                                    return TxtToInt(s, regional, [this](const QString& msg) {
+                                        s_.dialogs->message(msg, Dialogs::Icon::Information);
+                                    });
+                                },
+                                [&](const QString& s) { return TxtToFloat(s, regional); }};
     const figures::Result r = figures::calculate(in, read, regional);
 
     // What the steps carried out produced, step by step.
@@ -90,7 +93,8 @@ void Figures::BottoneCalcolaClick() {
     }
     if (done(7)) ms.constants.RESTESTA = r.RESTESTA;
     if (done(8)) {
-        for (int row = 1; row <= 5; ++row) ui_.PerditeDrone->setCell(5, row, r.cableR[static_cast<size_t>(row)]);
+        for (int row = 1; row <= 5; ++row)
+            ui_.PerditeDrone->setCell(5, row, r.cableR[static_cast<size_t>(row)]);
         ms.constants.RESCAVI = r.RESCAVI;
         ui_.rcab->setText(r.rcab);
     }
@@ -116,7 +120,8 @@ void Figures::BottoneCalcolaClick() {
         ui_.tperditaframe1->setText(r.TperditeFrame);
     }
     if (done(15))
-        for (const auto& cell : r.alarmCells) ui_.ALLARMPAR->setCell(cell.col, cell.row, cell.text);
+        for (const auto& cell : r.alarmCells)
+            ui_.ALLARMPAR->setCell(cell.col, cell.row, cell.text);
     if (done(16)) {
         for (int row = 1; row <= 24; ++row) {
             const auto& p = r.param[static_cast<size_t>(row)];

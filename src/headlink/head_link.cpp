@@ -35,7 +35,8 @@ bool HeadLink::OpenPort(const QString& name) {
         ui_.StatusBar1->setPanelText(
             1, tr2("Attenzione errore apertura porta seriale", "Error: serial port disconnected"));
     } else {
-        ui_.StatusBar1->setPanelText(1, tr2("Apertura porta seriale 115200,8,2", "Serial port opened 115200,8,2"));
+        ui_.StatusBar1->setPanelText(
+            1, tr2("Apertura porta seriale 115200,8,2", "Serial port opened 115200,8,2"));
         bench_.link.COUNTER = kLifeAfterOpen;
         s_.beeper->beep(2000, 300);
     }
@@ -48,7 +49,9 @@ void HeadLink::closePort() {
     resetAssembly();
 }
 
-void HeadLink::Tx(const QByteArray& command) { s_.serial->write(command); }
+void HeadLink::Tx(const QByteArray& command) {
+    s_.serial->write(command);
+}
 
 bool HeadLink::TestConnesso() {
     if (bench_.link.COUNTER > 0) return true;
@@ -72,7 +75,9 @@ void HeadLink::LFrequenzaRxClick() {
     }
 }
 
-void HeadLink::SerialChannelChange() { OpenPort(portName(ui_.SerialChannel->currentIndex())); }
+void HeadLink::SerialChannelChange() {
+    OpenPort(portName(ui_.SerialChannel->currentIndex()));
+}
 
 void HeadLink::link1Change(bool byUser) {
     if (!byUser) return;
@@ -130,7 +135,9 @@ void HeadLink::Timer2Timer() {
     if (r.overflow) ui_.lfrequenzarx->setCaption(QStringLiteral("Error"));
 }
 
-bool HeadLink::EstraiMisure(std::string_view frame) { return decodeAndApply(frame) == Outcome::Accepted; }
+bool HeadLink::EstraiMisure(std::string_view frame) {
+    return decodeAndApply(frame) == Outcome::Accepted;
+}
 
 HeadLink::Outcome HeadLink::decodeAndApply(std::string_view frame) {
     const DecodedFrame decoded = decodeFrame(frame, s_.clock->regional());
@@ -156,15 +163,17 @@ HeadLink::Outcome HeadLink::decodeAndApply(std::string_view frame) {
 }
 
 void HeadLink::applyMeasurementTexts(const MeasurementFrame& m) {
-    for (int i = 0; i < m.texts; ++i) ui_.StringGrid2->setCell(1, i + 1, m.text(i));
+    for (int i = 0; i < m.texts; ++i)
+        ui_.StringGrid2->setCell(1, i + 1, m.text(i));
 }
 
 void HeadLink::reportBadFrame(const MeasurementFrame& m) {
     ++badFrames_;
     // A modal box per frame would stop the bench; the status bar keeps the last one and a count.
     ui_.StatusBar1->setPanelText(
-        1, shell_.tr2(QStringLiteral("Campo %1 non numerico: '%2' (pacchetti scartati: %3)"),
-                      QStringLiteral("Field %1 is not a number: '%2' (frames dropped: %3)"))
+        1, shell_
+               .tr2(QStringLiteral("Campo %1 non numerico: '%2' (pacchetti scartati: %3)"),
+                    QStringLiteral("Field %1 is not a number: '%2' (frames dropped: %3)"))
                .arg(m.badIndex + 1)
                .arg(m.badText)
                .arg(badFrames_));
@@ -180,8 +189,10 @@ void HeadLink::applyParameterList(const ParameterList& p) {
     }
     const auto v = [&](int row) { return p.value(row); };
     const auto whole = [&](int row) { return QString::number(static_cast<qint64>(v(row))); };
-    for (int c = 1; c <= 3; ++c) ui_.TCalibrazione->setCell(c, 8, whole(c));
-    for (int c = 1; c <= 3; ++c) ui_.TCalibrazione->setCell(c, 6, fx(v(3 + c), 3));
+    for (int c = 1; c <= 3; ++c)
+        ui_.TCalibrazione->setCell(c, 8, whole(c));
+    for (int c = 1; c <= 3; ++c)
+        ui_.TCalibrazione->setCell(c, 6, fx(v(3 + c), 3));
     ui_.DiaTesta->setText(whole(7));
     ui_.pesotesta->setText(whole(8));
     ui_.Tptesta->setText(ui_.pesotesta->text());
@@ -223,7 +234,8 @@ void HeadLink::applyParameterList(const ParameterList& p) {
     const QString summary = (d >= 5 ? QStringLiteral("*") : QString()) + ui_.TipoTesta->currentText() +
                             QStringLiteral("  Ser.:") + ui_.Serialetesta->text() + QStringLiteral(" Rel.:") +
                             ui_.versionefw->text() + QStringLiteral(" Data:") + ui_.datafw->text();
-    shell_.ShowProgress(100, tr2("Importati dati di configurazione da testa", "Data imported from head"), summary, 3);
+    shell_.ShowProgress(100, tr2("Importati dati di configurazione da testa", "Data imported from head"),
+                        summary, 3);
     ui_.StatusBar1->setPanelText(1, summary);
 }
 
@@ -259,12 +271,13 @@ void HeadLink::LLINKClick(bool byUser) {
 
 void HeadLink::ReleBanco(bool on) {
     if (on) {
-        s_.dialogs->message(
-            tr2("Stiamo alimentando il drone, in caso di guasti alcune parti si potrebbero mettere in movimento, "
-                "allontanarsi ad almeno 3 metri ",
-                "We are to electrically powered the drone, in case of fault the propellers could move alone, work at "
-                "least 3 meter from the drone "),
-            Dialogs::Icon::Warning);
+        s_.dialogs->message(tr2("Stiamo alimentando il drone, in caso di guasti alcune parti si potrebbero "
+                                "mettere in movimento, "
+                                "allontanarsi ad almeno 3 metri ",
+                                "We are to electrically powered the drone, in case of fault the propellers "
+                                "could move alone, work at "
+                                "least 3 meter from the drone "),
+                            Dialogs::Icon::Warning);
         s_.beeper->beep(300, 300);
         bench_.link.POWERCOLOUR = bench_.colours.ROSSO;
         paintPower(ui_, bench_.link.POWERCOLOUR);
@@ -281,9 +294,13 @@ void HeadLink::PowerClick() {
     if (TestConnesso()) MenuPowerClick();
 }
 
-void HeadLink::MenuPowerClick() { ReleBanco(bench_.link.POWERCOLOUR != bench_.colours.ROSSO); }
+void HeadLink::MenuPowerClick() {
+    ReleBanco(bench_.link.POWERCOLOUR != bench_.colours.ROSSO);
+}
 
-void HeadLink::FirmwareClick() { Tx(HeadCommand::identification()); }
+void HeadLink::FirmwareClick() {
+    Tx(HeadCommand::identification());
+}
 
 void HeadLink::MenuItem27Click() {
     {
@@ -293,15 +310,20 @@ void HeadLink::MenuItem27Click() {
     Tx(HeadCommand::stream(ui_.link1->isChecked()));
 }
 
-void HeadLink::MenuItem33Click() { Tx(HeadCommand::demo(ui_.MenuItem33->isChecked())); }
+void HeadLink::MenuItem33Click() {
+    Tx(HeadCommand::demo(ui_.MenuItem33->isChecked()));
+}
 
-void HeadLink::equilibrioClick() { Tx(HeadCommand::balance()); }
+void HeadLink::equilibrioClick() {
+    Tx(HeadCommand::balance());
+}
 
 void HeadLink::ConnexClick() {
     measure::MeasureState& m = bench_.measure;
     m.constants.OFFSETCORRENTE = 0;
     ui_.tn0current->setText(QStringLiteral("0"));
-    for (int c = 1; c <= 3; ++c) ui_.SKMEASURES1->setCell(c, 2, QStringLiteral("0"));
+    for (int c = 1; c <= 3; ++c)
+        ui_.SKMEASURES1->setCell(c, 2, QStringLiteral("0"));
     m.constants.XXGOFFSET = 0;
     m.constants.YYGOFFSET = 0;
     m.zeroing.VTARA = 0;
@@ -309,4 +331,6 @@ void HeadLink::ConnexClick() {
     ui_.pesotara->setText(QStringLiteral("0"));
 }
 
-void HeadLink::bconnettiClick() { ui_.bconnetti->setCaption(QStringLiteral("Non connesso")); }
+void HeadLink::bconnettiClick() {
+    ui_.bconnetti->setCaption(QStringLiteral("Non connesso"));
+}

@@ -2,9 +2,9 @@
 // The window's side of the head link: the port and its watchdog, the 10 ms poll, what each kind
 // of frame does to the window, and the commands to the head.
 
+#include <functional>
 #include <QByteArray>
 #include <QObject>
-#include <functional>
 #include <string_view>
 
 #include "app/bench.h"
@@ -20,10 +20,10 @@ public:
     HeadLink(MainUi& ui, Bench& bench, Shell& shell, const Services& services);
 
     // Work that belongs to other parts of the window, wired by TFSkytorq.
-    std::function<void()> Interprete;                  // after every accepted measurement frame
-    std::function<void(const QString&)> AddStorico;    // history rows of the relay
-    std::function<void()> TestaParametriMisure;        // after a parameter list arrived
-    std::function<void()> displaysRewritten;           // fields the live cycle also writes were changed
+    std::function<void()> Interprete;               // after every accepted measurement frame
+    std::function<void(const QString&)> AddStorico; // history rows of the relay
+    std::function<void()> TestaParametriMisure;     // after a parameter list arrived
+    std::function<void()> displaysRewritten;        // fields the live cycle also writes were changed
 
     // Port and watchdog.
     bool OpenPort(const QString& name);

@@ -21,9 +21,10 @@ void HeadStorage::TestaParametriMisure() {
     k.OFFSETCORRENTE = number(ui_.tn0current->text());
     k.MCORRENTE = number(ui_.tmcurrent->text());
     k.MTENSIONE = number(ui_.tmvoltage->text());
-    k.MAXFORZACELLE = static_cast<uint16_t>(TxtToInt(ui_.ForzaStrainGauge->text(), regional, [this](const QString& m) {
-        s_.dialogs->message(m, Dialogs::Icon::Information);
-    }));
+    k.MAXFORZACELLE =
+        static_cast<uint16_t>(TxtToInt(ui_.ForzaStrainGauge->text(), regional, [this](const QString& m) {
+            s_.dialogs->message(m, Dialogs::Icon::Information);
+        }));
 }
 
 void HeadStorage::LeggiTestaClick() {
@@ -34,7 +35,8 @@ void HeadStorage::LeggiTestaClick() {
 void HeadStorage::ScriviTestaClick() {
     if (BottoneCalcolaClick) BottoneCalcolaClick();
     QStringList cells;
-    for (int row = 1; row <= 24; ++row) cells << ui_.ParamTesta->cell(1, row);
+    for (int row = 1; row <= 24; ++row)
+        cells << ui_.ParamTesta->cell(1, row);
     const auto built = buildParameterWrite(cells);
     if (const auto* error = std::get_if<ParameterWriteError>(&built)) {
         // A word that does not fit the head's layout would corrupt every word after it: refuse.

@@ -56,9 +56,12 @@ QString IniFile::toText() const {
     QString text;
     for (const Section& s : sections_) {
         text += QLatin1Char('[') + s.name + QStringLiteral("]\r\n");
-        for (const Entry& e : s.entries) text += e.key + QLatin1Char('=') + e.value + QStringLiteral("\r\n");
+        for (const Entry& e : s.entries)
+            text += e.key + QLatin1Char('=') + e.value + QStringLiteral("\r\n");
     }
     return text;
 }
 
-bool IniFile::save(const QString& path) const { return writeFileAtomically(path, toText().toUtf8()); }
+bool IniFile::save(const QString& path) const {
+    return writeFileAtomically(path, toText().toUtf8());
+}

@@ -2,9 +2,9 @@
 // INI text as the bench's files use it: sections in square brackets, key=value lines, keys found
 // without regard to case, and the order of first writes kept. Writing replaces the file atomically.
 
+#include <optional>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 class IniFile {

@@ -9,8 +9,8 @@ void History::AddStorico(const QString& cause) {
     // Rows below the pointer (left by a loaded table) are dropped, as the grid's row count says.
     model.setGridRowCount(static_cast<int>(r) + 1);
     const measure::MeasureState& m = bench_.measure;
-    model.setRowTexts(static_cast<int>(r),
-                      historyRow(s_.clock->now(), s_.clock->regional(), bench_.test.T, m.live, m.forces, cause));
+    model.setRowTexts(static_cast<int>(r), historyRow(s_.clock->now(), s_.clock->regional(), bench_.test.T,
+                                                      m.live, m.forces, cause));
     recordLastRow(h, bench_.test.T, m.live, m.forces);
 }
 
@@ -23,9 +23,13 @@ void History::cancellariga1() {
     if (h.PUNTATORESTORICO > 0) --h.PUNTATORESTORICO;
 }
 
-void History::RumoreChange() { ui_.SKMEASURES->setCell(2, 24, ui_.Rumore->text()); }
+void History::RumoreChange() {
+    ui_.SKMEASURES->setCell(2, 24, ui_.Rumore->text());
+}
 
-void History::Rumore1Change() { ui_.SKMEASURES->setCell(3, 24, ui_.Rumore1->text()); }
+void History::Rumore1Change() {
+    ui_.SKMEASURES->setCell(3, 24, ui_.Rumore1->text());
+}
 
 void History::clear() {
     bench_.history.PUNTATORESTORICO = 0;

@@ -2,8 +2,8 @@
 
 #include "app/conversions.h"
 
-QStringList historyRow(const QDateTime& now, const Regional& regional, uint32_t T, const measure::LiveSet& live,
-                       const measure::Forces& forces, const QString& cause) {
+QStringList historyRow(const QDateTime& now, const Regional& regional, uint32_t T,
+                       const measure::LiveSet& live, const measure::Forces& forces, const QString& cause) {
     const auto fx = [&](double v, int d) { return fixed(v, d, regional); };
     return {now.time().toString(regional.shortTime),
             QString::number(T),

@@ -9,10 +9,13 @@ namespace {
 constexpr uint32_t kGrey = 0x808080;
 }
 
-QString TestRun::fx(double v, int d) const { return fixed(v, d, s_.clock->regional()); }
+QString TestRun::fx(double v, int d) const {
+    return fixed(v, d, s_.clock->regional());
+}
 
 void TestRun::paintTestRun(uint32_t colour) {
-    ui_.TestRun->setStyleSheet(QStringLiteral("Panel#TestRun { background-color: %1; }").arg(bgr(colour).name()));
+    ui_.TestRun->setStyleSheet(
+        QStringLiteral("Panel#TestRun { background-color: %1; }").arg(bgr(colour).name()));
 }
 
 double TestRun::endCapacity(double ENERGIA, double TENSIONEDRONE) {
@@ -28,15 +31,18 @@ void TestRun::startClick() {
     shell_.AddLogBook(QStringLiteral("Avvio test"));
     measure::MeasureState& m = bench_.measure;
     const QString notReady = shell_.tr2(
-        QStringLiteral("Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e misurare il peso"),
+        QStringLiteral(
+            "Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e misurare il peso"),
         QStringLiteral("Before to begin, put and center the drone on the head and capture the weight"));
     if (m.zeroing.VPESO == 0) {
-        shell_.ShowProgress(100, notReady, shell_.tr2(QStringLiteral("Peso del drone = 0"), QStringLiteral("Weigh of drone = 0")),
-                            3);
+        shell_.ShowProgress(
+            100, notReady,
+            shell_.tr2(QStringLiteral("Peso del drone = 0"), QStringLiteral("Weigh of drone = 0")), 3);
         return;
     }
     if (m.live.VFORZA < 50) {
-        shell_.ShowProgress(100, notReady, shell_.tr2(QStringLiteral("Peso < 50 gr"), QStringLiteral("Weigh < 50 gr")), 3);
+        shell_.ShowProgress(100, notReady,
+                            shell_.tr2(QStringLiteral("Peso < 50 gr"), QStringLiteral("Weigh < 50 gr")), 3);
         return;
     }
     link_.ReleBanco(true);
@@ -167,4 +173,6 @@ void TestRun::Panel8Click() {
     ui_.tpesodrone->setText(QStringLiteral("0"));
 }
 
-void TestRun::Panel3Click() { ui_.Panel3->hide(); }
+void TestRun::Panel3Click() {
+    ui_.Panel3->hide();
+}

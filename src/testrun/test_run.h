@@ -14,7 +14,8 @@ class History;
 
 class TestRun {
 public:
-    TestRun(MainUi& ui, Bench& bench, Shell& shell, HeadLink& link, History& history, const Services& services)
+    TestRun(MainUi& ui, Bench& bench, Shell& shell, HeadLink& link, History& history,
+            const Services& services)
         : ui_(ui), bench_(bench), shell_(shell), link_(link), history_(history), s_(services) {}
 
     std::function<void()> BottoneCalcolaClick;

@@ -4,7 +4,9 @@
 #include "headlink/head_link.h"
 #include "ui/main_ui.h"
 
-QString Weighing::fx(double v, int decimals) const { return fixed(v, decimals, s_.clock->regional()); }
+QString Weighing::fx(double v, int decimals) const {
+    return fixed(v, decimals, s_.clock->regional());
+}
 
 void Weighing::setCurrentZero(double counts) {
     bench_.measure.constants.OFFSETCORRENTE = counts;
@@ -16,8 +18,9 @@ void Weighing::setCurrentZero(double counts) {
 void Weighing::endtest2Click() {
     if (!link_.TestConnesso()) return;
     if (ui_.Timer1->isActive()) {
-        shell_.ShowProgress(100, shell_.tr2(QStringLiteral("Azzeramento non possibile durante il test"),
-                                            QStringLiteral("Zeroing not possible during the test")),
+        shell_.ShowProgress(100,
+                            shell_.tr2(QStringLiteral("Azzeramento non possibile durante il test"),
+                                       QStringLiteral("Zeroing not possible during the test")),
                             QString(), 3);
         return;
     }
@@ -49,7 +52,8 @@ void Weighing::Azzeramento() {
     ui_.GY22->setText(general(m.constants.YYGOFFSET, s_.clock->regional()));
     m.zeroing.VCARICO = 0;
     for (int row = 1; row <= 24; ++row)
-        for (int col = 1; col <= 3; ++col) ui_.SKMEASURES->setCell(col, row, QString());
+        for (int col = 1; col <= 3; ++col)
+            ui_.SKMEASURES->setCell(col, row, QString());
     m.zeroing.VPESO = 0;
     ui_.tpesodrone->setText(QStringLiteral("0"));
     if (displaysRewritten) displaysRewritten();
@@ -92,7 +96,8 @@ void Weighing::setMaxDroneWeightByHead() {
 
 void Weighing::MenuItem28Click() {
     measure::Zeroing& z = bench_.measure.zeroing;
-    z.VPESO = askWeight(QStringLiteral("Impostazione peso drone"), QStringLiteral("Immettere peso del drone [gr]"));
+    z.VPESO =
+        askWeight(QStringLiteral("Impostazione peso drone"), QStringLiteral("Immettere peso del drone [gr]"));
     ui_.tpesodrone->setText(fx(z.VPESO, 0));
     ui_.tpayloadmax->setText(fx(z.VTARA + z.VPESO + z.VTESTA, 0));
     setMaxDroneWeightByHead();

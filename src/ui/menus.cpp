@@ -10,8 +10,10 @@ void MenuUi::buildMenus(QMainWindow* w) {
     const QString line = QStringLiteral("_______________");
 
     MenuItem1 = build::menu(w, "MenuItem1", QStringLiteral("File"));
-    MenuItem13 = action(MenuItem1, "MenuItem13", QStringLiteral("Salva cfg"), QKeySequence(QStringLiteral("Ctrl+S")));
-    MenuItem18 = action(MenuItem1, "MenuItem18", QStringLiteral("Leggi cfg"), QKeySequence(QStringLiteral("Ctrl+L")));
+    MenuItem13 =
+        action(MenuItem1, "MenuItem13", QStringLiteral("Salva cfg"), QKeySequence(QStringLiteral("Ctrl+S")));
+    MenuItem18 =
+        action(MenuItem1, "MenuItem18", QStringLiteral("Leggi cfg"), QKeySequence(QStringLiteral("Ctrl+L")));
     MenuItem17 = action(MenuItem1, "MenuItem17", line);
     MenuNewWork = action(MenuItem1, "MenuNewWork", QStringLiteral("Nuovo lavoro"));
     MenuItem9 = action(MenuItem1, "MenuItem9", QStringLiteral("Importa dati"));
@@ -23,7 +25,8 @@ void MenuUi::buildMenus(QMainWindow* w) {
     MenuItem15 = action(MenuItem1, "MenuItem15", line);
     MenuItem30 = action(MenuItem1, "MenuItem30", QStringLiteral("Invio file al server"));
     MenuItem16 = action(MenuItem1, "MenuItem16", QStringLiteral("Esci"), QKeySequence(Qt::Key_F12));
-    EsciVeloce = action(MenuItem1, "EsciVeloce", QStringLiteral("Esci veloce"), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EsciVeloce = action(MenuItem1, "EsciVeloce", QStringLiteral("Esci veloce"),
+                        QKeySequence(QStringLiteral("Ctrl+Q")));
     EsciVeloce->setVisible(false); // its Ctrl+Q is a window shortcut, see TFSkytorq
 
     MenuItem40 = build::menu(w, "MenuItem40", QStringLiteral("Link"));
@@ -38,16 +41,20 @@ void MenuUi::buildMenus(QMainWindow* w) {
 
     MenuItem20 = build::menu(w, "MenuItem20", QStringLiteral("Misura"));
     MenuItem29 = action(MenuItem20, "MenuItem29", QStringLiteral("Centra bolla"));
-    MenuItem21 = action(MenuItem20, "MenuItem21", QStringLiteral("Azzera forze"), QKeySequence(QStringLiteral("Ctrl+Z")));
+    MenuItem21 = action(MenuItem20, "MenuItem21", QStringLiteral("Azzera forze"),
+                        QKeySequence(QStringLiteral("Ctrl+Z")));
     MenuItem7 = action(MenuItem20, "MenuItem7", QStringLiteral("Azzera corrente"));
-    MenuItem22 = action(MenuItem20, "MenuItem22", QStringLiteral("Azzera offset"), QKeySequence(QStringLiteral("Ctrl+A")));
+    MenuItem22 = action(MenuItem20, "MenuItem22", QStringLiteral("Azzera offset"),
+                        QKeySequence(QStringLiteral("Ctrl+A")));
     MenuItem28 = action(MenuItem20, "MenuItem28", QStringLiteral("Imposta il peso drone"));
     Azzeraconpeso = action(MenuItem20, "Azzeraconpeso", QStringLiteral("Azzera con peso"));
 
     MenuItem5 = build::menu(w, "MenuItem5", QStringLiteral("Vista"));
     MenuItem8 = action(MenuItem5, "MenuItem8", QStringLiteral("Esempio"));
-    VistaRidotta = action(MenuItem5, "VistaRidotta", QStringLiteral("Vista Ridotta"), QKeySequence(Qt::Key_F6));
-    MenuItem10 = action(MenuItem5, "MenuItem10", QStringLiteral("Debug"), QKeySequence(QStringLiteral("Ctrl+N")));
+    VistaRidotta =
+        action(MenuItem5, "VistaRidotta", QStringLiteral("Vista Ridotta"), QKeySequence(Qt::Key_F6));
+    MenuItem10 =
+        action(MenuItem5, "MenuItem10", QStringLiteral("Debug"), QKeySequence(QStringLiteral("Ctrl+N")));
     MenuItem10->setCheckable(true);
     MenuItem10->setChecked(false);
     MenuItem25 = action(MenuItem5, "MenuItem25", QStringLiteral("Fiera"), QKeySequence(Qt::Key_F3));

@@ -12,8 +12,8 @@ struct MenuUi {
     QMenu* MenuItem1 = nullptr; // File
     QAction *MenuItem13 = nullptr, *MenuItem18 = nullptr, *MenuItem17 = nullptr, *MenuNewWork = nullptr,
             *MenuItem9 = nullptr, *MenuItem11 = nullptr, *MenuItem12 = nullptr, *MenuItem14 = nullptr,
-            *ExportCSV = nullptr, *RichiedeCertificato = nullptr, *MenuItem15 = nullptr, *MenuItem30 = nullptr,
-            *MenuItem16 = nullptr, *EsciVeloce = nullptr;
+            *ExportCSV = nullptr, *RichiedeCertificato = nullptr, *MenuItem15 = nullptr,
+            *MenuItem30 = nullptr, *MenuItem16 = nullptr, *EsciVeloce = nullptr;
 
     QMenu* MenuItem40 = nullptr; // Link
     QAction *MenuItem31 = nullptr, *equilibrio = nullptr, *MenuItem33 = nullptr, *MenuItem27 = nullptr,

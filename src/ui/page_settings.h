@@ -29,7 +29,7 @@ struct SettingsPageUi {
     LabeledEdit *DiaTesta = nullptr, *pesotesta = nullptr, *pesotara = nullptr, *pesobraccetti = nullptr,
                 *LBraccio = nullptr, *tResTesta = nullptr, *ForzaStrainGauge = nullptr,
                 *tmaxportata = nullptr, *Serialetesta = nullptr, *versionefw = nullptr, *datafw = nullptr,
-                *tipot = nullptr; // head type letter of the identification
+                *tipot = nullptr;         // head type letter of the identification
     QPushButton* Bcatturapeso1 = nullptr; // captures the head weight
     // Base
     QComboBox* TipoBase = nullptr;

@@ -13,7 +13,9 @@ static QPlainTextEdit* fillWithMemo(QWidget* page, const char* name) {
     return m;
 }
 
-void TextPagesUi::buildTextPage(QWidget* page) { Memo1 = fillWithMemo(page, "Memo1"); }
+void TextPagesUi::buildTextPage(QWidget* page) {
+    Memo1 = fillWithMemo(page, "Memo1");
+}
 
 void TextPagesUi::buildLogBookPage(QWidget* page) {
     MemoLogbook = fillWithMemo(page, "MemoLogbook");

@@ -1,8 +1,8 @@
+#include <cmath>
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <cmath>
 
 #include "app/conversions.h"
 #include "support/qt_print.h"
@@ -71,7 +71,8 @@ TEST(TxtToInt, ReturnsTruncatedValueAndTellsTheUser) {
         {"plain", "42", &italian, 42, ""},
         {"comma system, comma text", "3,7", &italian, 3, "Del numero 3,7 è stata presa la parte intera"},
         {"comma system, point text", "3.7", &italian, 0, "Il numero 3.7 non è un numero valido"},
-        {"negative truncates toward zero", "-2,9", &italian, -2, "Del numero -2,9 è stata presa la parte intera"},
+        {"negative truncates toward zero", "-2,9", &italian, -2,
+         "Del numero -2,9 è stata presa la parte intera"},
         {"not a number", "abc", &italian, 0, "Il numero abc non è un numero valido"},
         {"point system", "3.7", &english, 3, "Del numero 3.7 è stata presa la parte intera"},
         {"whole decimal", "5,0", &italian, 5, ""},
@@ -91,8 +92,8 @@ TEST(TxtToInt, ReturnsTruncatedValueAndTellsTheUser) {
 
 TEST(HexToDec, ReadsDigitsAndCountsOthersAsZero) {
     const std::pair<const char*, int> cases[] = {
-        {"00ff", 255}, {"00FF", 255}, {"0010", 16}, {"12G4", 4612}, {"", 0}, {"FFFF", 65535}, {"8000", 32768},
-        {"a", 10},     {"10 ", 256},
+        {"00ff", 255},   {"00FF", 255},   {"0010", 16}, {"12G4", 4612}, {"", 0},
+        {"FFFF", 65535}, {"8000", 32768}, {"a", 10},    {"10 ", 256},
     };
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
@@ -102,9 +103,8 @@ TEST(HexToDec, ReadsDigitsAndCountsOthersAsZero) {
 
 TEST(TxtToHex, WritesLow16BitsInTwosComplement) {
     const std::pair<const char*, const char*> cases[] = {
-        {"-1", "FFFF"},    {"1.7", "0001"},    {"70000", "1170"}, {"-32768", "8000"},
-        {"65536", "0000"}, {"255", "00FF"},    {"-1,9", "FFFF"},  {"", "0000"},
-        {"-65537", "FFFF"}, {"1e10", "E400"},
+        {"-1", "FFFF"},  {"1.7", "0001"},  {"70000", "1170"}, {"-32768", "8000"}, {"65536", "0000"},
+        {"255", "00FF"}, {"-1,9", "FFFF"}, {"", "0000"},      {"-65537", "FFFF"}, {"1e10", "E400"},
     };
     for (const auto& [text, hex] : cases) {
         SCOPED_TRACE(text);
@@ -121,7 +121,7 @@ TEST(Hex4, PadsToFourDigitsAndKeepsLongerValues) {
 
 TEST(SecToTime, SecondsBelowAMinuteThenMinutesAndSeconds) {
     const std::pair<int, const char*> cases[] = {
-        {45, "45 Sec"}, {59, "59 Sec"}, {0, "0 Sec"},     {-5, "-5 Sec"},      {60, "01:00"},
+        {45, "45 Sec"}, {59, "59 Sec"},  {0, "0 Sec"},     {-5, "-5 Sec"},     {60, "01:00"},
         {600, "10:00"}, {3725, "62:05"}, {6000, "100:00"}, {70000, "1166:40"},
     };
     for (const auto& [n, text] : cases) {
@@ -155,7 +155,8 @@ TEST(DateToStrF, BuildsStemFromPrefixAndMinute) {
 TEST(ReadFileSize, CountsWhole128ByteBlocksInKilobytes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const std::pair<qint64, int> cases[] = {{1000000, 999}, {1000, 0}, {1280, 1}, {0, 0}, {127, 0}, {2047, 1}};
+    const std::pair<qint64, int> cases[] = {{1000000, 999}, {1000, 0}, {1280, 1},
+                                            {0, 0},         {127, 0},  {2047, 1}};
     for (const auto& [bytes, kb] : cases) {
         SCOPED_TRACE(bytes);
         const QString path = dir.filePath(QStringLiteral("f%1").arg(bytes));

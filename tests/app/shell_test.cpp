@@ -1,8 +1,8 @@
 // The application shell in a real window: start-up, exit, wait panel, log book and debug view.
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/guard.h"
 #include "app/text_file.h"
@@ -12,10 +12,13 @@ namespace {
 
 using Shell = WindowTest;
 
-QStringList logLines(TFSkytorq& w) { return w.ui.MemoLogbook->toPlainText().split(QLatin1Char('\n')); }
+QStringList logLines(TFSkytorq& w) {
+    return w.ui.MemoLogbook->toPlainText().split(QLatin1Char('\n'));
+}
 
 TEST_F(Shell, StartUpLoadsTheLogBookBeforeWritingItsOwnLine) {
-    ASSERT_TRUE(writeTextLines(path("Skytorq.log"), {"01/01/18  10:00:00  Avvio programma", "01/01/18  11:00:00  Termine programma"}));
+    ASSERT_TRUE(writeTextLines(path("Skytorq.log"), {"01/01/18  10:00:00  Avvio programma",
+                                                     "01/01/18  11:00:00  Termine programma"}));
     TFSkytorq& w = start();
     const QStringList lines = logLines(w);
     ASSERT_GE(lines.size(), 3);
@@ -63,7 +66,10 @@ TEST_F(Shell, TimersHaveTheirIntervalsAndStartStates) {
         QTimer* timer;
         int interval;
         bool active;
-    } cases[] = {{w.ui.Timer1, 1000, false}, {w.ui.Timer2, 10, true}, {w.ui.Timer3, 1000, true}, {w.ui.Timer4, 1000, true}};
+    } cases[] = {{w.ui.Timer1, 1000, false},
+                 {w.ui.Timer2, 10, true},
+                 {w.ui.Timer3, 1000, true},
+                 {w.ui.Timer4, 1000, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.timer->objectName().toStdString());
         EXPECT_EQ(c.timer->interval(), c.interval);
@@ -112,7 +118,8 @@ TEST_F(Shell, ShowProgressStepStaysVisibleUntilClickedOrFinished) {
 TEST_F(Shell, AddLogBookAppendsInOrderAndWritesNothingUntilExit) {
     TFSkytorq& w = start();
     const qsizetype before = logLines(w).size();
-    for (int i = 0; i < 1000; ++i) w.shell.AddLogBook(QStringLiteral("evento %1").arg(i));
+    for (int i = 0; i < 1000; ++i)
+        w.shell.AddLogBook(QStringLiteral("evento %1").arg(i));
     const QStringList lines = logLines(w);
     ASSERT_EQ(lines.size(), before + 1000);
     EXPECT_EQ(lines[before], QStringLiteral("12/02/18  15:30:05  evento 0"));
@@ -128,7 +135,9 @@ struct DebugTarget {
 TEST_F(Shell, DebugViewShowsTechnicianControlsAndTogglingTwiceRestoresThem) {
     TFSkytorq& w = start();
     const auto tab = [](QWidget* page) {
-        return [page](TFSkytorq& win) { return win.ui.PageControl1->isTabVisible(win.ui.PageControl1->indexOf(page)); };
+        return [page](TFSkytorq& win) {
+            return win.ui.PageControl1->isTabVisible(win.ui.PageControl1->indexOf(page));
+        };
     };
     const std::vector<DebugTarget> targets = {
         {"link1", [](TFSkytorq& win) { return win.ui.link1->isVisibleTo(win.ui.TabSheet2); }},
@@ -141,15 +150,18 @@ TEST_F(Shell, DebugViewShowsTechnicianControlsAndTogglingTwiceRestoresThem) {
         {"text1", tab(w.ui.text1)},
     };
     EXPECT_FALSE(w.ui.MenuItem10->isChecked());
-    for (const auto& t : targets) EXPECT_FALSE(t.visible(w)) << t.name << " visible at start";
+    for (const auto& t : targets)
+        EXPECT_FALSE(t.visible(w)) << t.name << " visible at start";
 
     w.ui.MenuItem10->trigger();
     EXPECT_TRUE(w.ui.MenuItem10->isChecked());
-    for (const auto& t : targets) EXPECT_TRUE(t.visible(w)) << t.name << " hidden in the debug view";
+    for (const auto& t : targets)
+        EXPECT_TRUE(t.visible(w)) << t.name << " hidden in the debug view";
 
     w.ui.MenuItem10->trigger();
     EXPECT_FALSE(w.ui.MenuItem10->isChecked());
-    for (const auto& t : targets) EXPECT_FALSE(t.visible(w)) << t.name << " still visible after leaving it";
+    for (const auto& t : targets)
+        EXPECT_FALSE(t.visible(w)) << t.name << " still visible after leaving it";
 
     // Pages that are not technicians' stay visible throughout.
     EXPECT_TRUE(w.ui.PageControl1->isTabVisible(w.ui.PageControl1->indexOf(w.ui.TabSheet6)));
@@ -173,9 +185,13 @@ TEST_F(Shell, ExitSavesConfigurationAndLogBookThenEnds) {
     TFSkytorq& w = start();
     w.bench.app.TIPOLINGUA = 1;
     QStringList shown;
-    ts.delay.onWait = [&](int ms) { shown << QStringLiteral("%1|%2|%3").arg(w.ui.PannelloAttesa->caption(), w.ui.Panel6->caption()).arg(ms); };
+    ts.delay.onWait = [&](int ms) {
+        shown
+            << QStringLiteral("%1|%2|%3").arg(w.ui.PannelloAttesa->caption(), w.ui.Panel6->caption()).arg(ms);
+    };
     w.ui.MenuItem16->trigger();
-    EXPECT_EQ(shown, (QStringList{"Saving configuration file||1000", "Saving log file||1000", "Server connection||1000",
+    EXPECT_EQ(shown, (QStringList{"Saving configuration file||1000", "Saving log file||1000",
+                                  "Server connection||1000",
                                   "Thank you to have worked with me|have a nice day :)|3000"}));
     EXPECT_EQ(ts.processExit.codes, std::vector<int>{0});
     EXPECT_TRUE(QFile::exists(path("Skytorq.ini")));
@@ -191,25 +207,30 @@ TEST_F(Shell, ExitWithUnwritableConfigurationKeepsRunningAndKeepsTheOldLog) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Skytorq.ini")));
     TFSkytorq& w = start();
     QStringList shown;
-    ts.delay.onWait = [&](int ms) { shown << QStringLiteral("%1|%2").arg(w.ui.PannelloAttesa->caption()).arg(ms); };
+    ts.delay.onWait = [&](int ms) {
+        shown << QStringLiteral("%1|%2").arg(w.ui.PannelloAttesa->caption()).arg(ms);
+    };
     w.ui.MenuItem16->trigger();
-    EXPECT_EQ(shown, (QStringList{"Salvataggio file di configurazione|1000", "Errore salvataggio file di configurzione|3000"}));
+    EXPECT_EQ(shown, (QStringList{"Salvataggio file di configurazione|1000",
+                                  "Errore salvataggio file di configurzione|3000"}));
     EXPECT_TRUE(ts.processExit.codes.empty());
     EXPECT_EQ(readTextLines(path("Skytorq.log")), std::optional<QStringList>(QStringList{"vecchia riga"}));
     EXPECT_FALSE(logLines(w).last().endsWith(QStringLiteral("Termine programma")));
 }
 
 TEST_F(Shell, ExitKeepsTheConfigurationKeysItDoesNotOwn) {
-    ASSERT_TRUE(writeTextLines(path("Skytorq.ini"), {"[Bench]", "SerialPort=6", "mCorrente=15.601", "[BenchWarning]",
-                                                    "Allarm0101=500", "[Interface]", "Lingua=0"}));
+    ASSERT_TRUE(
+        writeTextLines(path("Skytorq.ini"), {"[Bench]", "SerialPort=6", "mCorrente=15.601", "[BenchWarning]",
+                                             "Allarm0101=500", "[Interface]", "Lingua=0"}));
     TFSkytorq& w = start();
     w.ui.SerialChannel->setCurrentIndex(2);
     w.ui.MenuItem16->trigger();
     ASSERT_EQ(ts.processExit.codes, std::vector<int>{0});
     const auto ini = readTextLines(path("Skytorq.ini"));
     ASSERT_TRUE(ini.has_value());
-    EXPECT_EQ(*ini, (QStringList{"[Bench]", "SerialPort=2", "mCorrente=15.601", "VersioneSoftware=Skytorq  Rel.3.0  12/2/2018",
-                                 "[BenchWarning]", "Allarm0101=500", "[Interface]", "Lingua=0"}));
+    EXPECT_EQ(*ini, (QStringList{"[Bench]", "SerialPort=2", "mCorrente=15.601",
+                                 "VersioneSoftware=Skytorq  Rel.3.0  12/2/2018", "[BenchWarning]",
+                                 "Allarm0101=500", "[Interface]", "Lingua=0"}));
 }
 
 TEST_F(Shell, ClosingTheWindowTakesTheExitRoad) {

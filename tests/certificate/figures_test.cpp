@@ -8,7 +8,9 @@ namespace {
 
 using figures::GridTexts;
 
-GridTexts grid(int cols, int rows) { return GridTexts(static_cast<size_t>(cols), QStringList(QList<QString>(rows))); }
+GridTexts grid(int cols, int rows) {
+    return GridTexts(static_cast<size_t>(cols), QStringList(QList<QString>(rows)));
+}
 
 // A drone that the Part's own examples describe: 4 cells, 2200 mAh, 25 C, no overlap.
 struct FiguresTest : ::testing::Test {
@@ -40,7 +42,10 @@ struct FiguresTest : ::testing::Test {
 
     figures::Inputs in;
     QStringList told;
-    figures::Readers read{[this](const QString& s) { return TxtToInt(s, Regional::english(), [this](const QString& m) { told << m; }); },
+    figures::Readers read{[this](const QString& s) {
+                              return TxtToInt(s, Regional::english(),
+                                              [this](const QString& m) { told << m; });
+                          },
                           [](const QString& s) { return TxtToFloat(s); }};
 };
 
@@ -62,7 +67,7 @@ TEST_F(FiguresTest, BatteryAndTheLimitsThatFollowFromIt) {
     in.VPESO = 1000;
     in.OFFSTRAIN1 = 1000;
     in.OFFSTRAIN2 = 1000;
-    in.OFFSTRAIN3 = 1000; // tare 3000 - 1920 = 1080
+    in.OFFSTRAIN3 = 1000;                      // tare 3000 - 1920 = 1080
     EXPECT_EQ(alarmCell(run(), 3, 6), "3200"); // (1920 + 1000 + 1080) x 0.8
 
     in.tbattc = "0";
@@ -210,12 +215,12 @@ TEST_F(FiguresTest, HeadParameterImage) {
         const char* hex;
         const char* dec;
     } rows[] = {
-        {1, "FFFF", "-1"},   {2, "8000", "-32768"}, {3, "0078", "120.7"},   {4, "03E8", "1.0005"},
-        {5, "00FA", "0.25"}, {6, "FFFF", "65.535"}, {7, "0026", "38"},      {8, "0780", "1920"},
-        {9, "2710", "10000"}, {10, "0FA0", "4000"}, {11, "145A", "5.21"},   {12, "FFEE", "-18"},
-        {13, "3CF1", "15.601"}, {14, "043B", "1.083"}, {15, "00CF", "207"}, {16, "1170", "70000"},
-        {17, "09C4", "2.5"}, {18, "FFFB", "-5"},    {19, "03FD", "1.021"},  {20, "0014", ""},
-        {21, "", ""},         {24, "0018", ""},
+        {1, "FFFF", "-1"},      {2, "8000", "-32768"}, {3, "0078", "120.7"},  {4, "03E8", "1.0005"},
+        {5, "00FA", "0.25"},    {6, "FFFF", "65.535"}, {7, "0026", "38"},     {8, "0780", "1920"},
+        {9, "2710", "10000"},   {10, "0FA0", "4000"},  {11, "145A", "5.21"},  {12, "FFEE", "-18"},
+        {13, "3CF1", "15.601"}, {14, "043B", "1.083"}, {15, "00CF", "207"},   {16, "1170", "70000"},
+        {17, "09C4", "2.5"},    {18, "FFFB", "-5"},    {19, "03FD", "1.021"}, {20, "0014", ""},
+        {21, "", ""},           {24, "0018", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.row);

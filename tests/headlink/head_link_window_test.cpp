@@ -1,8 +1,8 @@
 // The head link as the operator meets it in the window: the port search, the watchdog, frames
 // arriving, and every command written at its moment. The port is the in-memory one.
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "support/window_fixture.h"
 
@@ -18,7 +18,8 @@ protected:
     QStringList historyCauses() const {
         QStringList causes;
         const HistoryModel& m = *window->ui.GstoricoModel;
-        for (int r = 1; r < m.gridRowCount(); ++r) causes << m.cell(11, r);
+        for (int r = 1; r < m.gridRowCount(); ++r)
+            causes << m.cell(11, r);
         return causes;
     }
     void poll() { window->headLink.Timer2Timer(); }
@@ -31,7 +32,8 @@ QByteArray measurement(const QString& fields) {
 
 QString tabbed(int n, const QString& value) {
     QStringList f;
-    for (int i = 0; i < n; ++i) f << value;
+    for (int i = 0; i < n; ++i)
+        f << value;
     return f.join(QLatin1Char('\t'));
 }
 
@@ -82,7 +84,8 @@ TEST_F(HeadLinkWindow, WatchdogLosesAndRegainsTheHead) {
 
     headThere = false;
     ts.port.failRead(QStringLiteral("device gone")); // the cable is pulled
-    for (int s = 0; s < 9; ++s) tick3();
+    for (int s = 0; s < 9; ++s)
+        tick3();
     EXPECT_TRUE(ts.beeper.beeps.empty());
     tick3();
     EXPECT_EQ(ts.beeper.beeps, (std::vector<Beep>{{600, 600}}));
@@ -103,7 +106,8 @@ TEST_F(HeadLinkWindow, MeasurementFramesFillTheHeadGridAndCountTheRate) {
     int cycles = 0;
     w.headLink.Interprete = [&] { ++cycles; };
     QStringList fields;
-    for (int i = 1; i <= 22; ++i) fields << QString::number(i) + ".5";
+    for (int i = 1; i <= 22; ++i)
+        fields << QString::number(i) + ".5";
     const QByteArray frame = measurement(fields.join('\t'));
     // One frame split over three polls, then a second whole one.
     ts.port.queueInput(frame.left(10));
@@ -131,7 +135,8 @@ TEST_F(HeadLinkWindow, ABadFieldDropsTheFrameWithoutStoppingTheBench) {
     int cycles = 0;
     w.headLink.Interprete = [&] { ++cycles; };
     QStringList fields;
-    for (int i = 0; i < 22; ++i) fields << "7";
+    for (int i = 0; i < 22; ++i)
+        fields << "7";
     fields[4] = "x9";
     for (int i = 0; i < 3; ++i) {
         ts.port.queueInput(measurement(fields.join('\t')) + measurement(tabbed(22, "3")));
@@ -152,7 +157,8 @@ TEST_F(HeadLinkWindow, AnOversizedReadIsDroppedWithError) {
     int cycles = 0;
     w.headLink.Interprete = [&] { ++cycles; };
     QByteArray flood;
-    while (flood.size() < 4000) flood += measurement(tabbed(22, "1"));
+    while (flood.size() < 4000)
+        flood += measurement(tabbed(22, "1"));
     ts.port.queueInput(flood);
     poll();
     EXPECT_EQ(cycles, 0);
@@ -174,7 +180,8 @@ TEST_F(HeadLinkWindow, PowerTwiceWithTheHeadAlive) {
     EXPECT_EQ(ts.port.written(), "[RA][RD]");
     EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.VERDE);
     EXPECT_EQ(historyCauses(), (QStringList{"PWR ON", "PWR Off"}));
-    EXPECT_NE(std::find(ts.beeper.beeps.begin(), ts.beeper.beeps.end(), Beep{300, 300}), ts.beeper.beeps.end());
+    EXPECT_NE(std::find(ts.beeper.beeps.begin(), ts.beeper.beeps.end(), Beep{300, 300}),
+              ts.beeper.beeps.end());
 }
 
 TEST_F(HeadLinkWindow, PowerWithoutLinkIsRefusedButF5IsNot) {
@@ -218,7 +225,8 @@ TEST_F(HeadLinkWindow, UntickingLinkStopsTheStreamBeforeClosing) {
 TEST_F(HeadLinkWindow, HiddenMenuCommands) {
     TFSkytorq& w = startWithHeadOn("COM1");
     ts.port.clearWritten();
-    for (int i = 0; i < 3; ++i) w.ui.MenuItem33->trigger();
+    for (int i = 0; i < 3; ++i)
+        w.ui.MenuItem33->trigger();
     EXPECT_EQ(ts.port.written(), "[DA][DD][DA]");
     ts.port.clearWritten();
     w.ui.MenuItem27->trigger();
@@ -258,10 +266,11 @@ TEST_F(HeadLinkWindow, ParameterListAndIdentificationFillTheFields) {
     TFSkytorq& w = startWithHeadOn("COM1");
     int loads = 0;
     w.headLink.TestaParametriMisure = [&] { ++loads; };
-    QStringList words = {"FFFF", "0010", "0000", "03E8", "03E8", "03E8", "0026", "0780", "2710", "0FA0",
-                         "145A", "FFEE", "3CF1", "043B", "00CF", "0014", "09C4", "FFFB", "03FD", "0014",
-                         "0015", "0016", "0017", "0018"};
-    const QByteArray list = "[L" + words.join(' ').toLatin1() + " Seriale:00001234#Versione:LS5.21#Data  12/03/2017#]";
+    QStringList words = {"FFFF", "0010", "0000", "03E8", "03E8", "03E8", "0026", "0780",
+                         "2710", "0FA0", "145A", "FFEE", "3CF1", "043B", "00CF", "0014",
+                         "09C4", "FFFB", "03FD", "0014", "0015", "0016", "0017", "0018"};
+    const QByteArray list =
+        "[L" + words.join(' ').toLatin1() + " Seriale:00001234#Versione:LS5.21#Data  12/03/2017#]";
     ts.port.queueInput(list);
     poll();
     EXPECT_EQ(w.ui.ParamTesta->cell(1, 1), "FFFF");
@@ -288,7 +297,9 @@ TEST_F(HeadLinkWindow, ParameterListAndIdentificationFillTheFields) {
 TEST_F(HeadLinkWindow, HeadMessageIsShownForThreeSeconds) {
     TFSkytorq& w = startWithHeadOn("COM1");
     QStringList shown;
-    ts.delay.onWait = [&](int ms) { shown << QString("%1|%2|%3").arg(w.ui.PannelloAttesa->caption(), w.ui.Panel6->caption()).arg(ms); };
+    ts.delay.onWait = [&](int ms) {
+        shown << QString("%1|%2|%3").arg(w.ui.PannelloAttesa->caption(), w.ui.Panel6->caption()).arg(ms);
+    };
     ts.port.queueInput("[ECella 2 fuori scala.]");
     poll();
     EXPECT_EQ(shown, QStringList{"Messaggio dalla testa di misura|Cella 2 fuori scala,]|3000"});
@@ -327,7 +338,8 @@ TEST_F(HeadLinkWindow, APollDoesNotStartInsideAPoll) {
     // A parameter list whose version does not start with a digit asks the integer reader, which
     // shows a box; the frames after it in the same read must each be handled once, in order.
     QStringList words;
-    for (int i = 0; i < 24; ++i) words << "0001";
+    for (int i = 0; i < 24; ++i)
+        words << "0001";
     const QByteArray list = "[L" + words.join(' ').toLatin1() + " Seriale:1#Versione:LSx1#Data  01/01/2020#]";
     ts.port.queueInput(list + measurement(tabbed(22, "4")) + measurement(tabbed(22, "8")));
     dialogs.arriving = [&] { ts.port.queueInput(measurement(tabbed(22, "12"))); };

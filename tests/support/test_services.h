@@ -1,14 +1,14 @@
 #pragma once
 // Services for tests: fixed time, no waiting, scripted dialogs; each records what it was asked.
 
-#include <QStringList>
 #include <deque>
+#include <QStringList>
 #include <vector>
 
 #include "app/services.h"
-#include "support/qt_print.h"
 #include "app/services_set.h"
 #include "headlink/memory_port.h"
+#include "support/qt_print.h"
 
 struct Beep {
     int hz;
@@ -59,7 +59,9 @@ public:
         fileDialogs << title;
         return pop(fileAnswers, std::optional<QString>());
     }
-    std::optional<QColor> colour(const QColor&) override { return pop(colourAnswers, std::optional<QColor>()); }
+    std::optional<QColor> colour(const QColor&) override {
+        return pop(colourAnswers, std::optional<QColor>());
+    }
 
     QStringList messages, questions, inputs, fileDialogs;
     std::deque<bool> questionAnswers;

@@ -1,10 +1,10 @@
 #pragma once
 // A main window started in its own empty working folder with the test services.
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include "app/tfskytorq.h"
 #include "support/test_services.h"

@@ -1,7 +1,7 @@
 // Zeroing, weighing and a whole test as the operator runs them in the window.
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "support/window_fixture.h"
 
@@ -13,14 +13,17 @@ protected:
         TFSkytorq& w = start();
         w.bench.link.COUNTER = 40; // the head is streaming
         ts.delay.onWait = [this](int ms) {
-            shown << QStringLiteral("%1|%2|%3").arg(window->ui.PannelloAttesa->caption(), window->ui.Panel6->caption()).arg(ms);
+            shown << QStringLiteral("%1|%2|%3")
+                         .arg(window->ui.PannelloAttesa->caption(), window->ui.Panel6->caption())
+                         .arg(ms);
         };
         return w;
     }
     QStringList causes() const {
         QStringList c;
         const HistoryModel& m = *window->ui.GstoricoModel;
-        for (int r = 1; r < m.gridRowCount(); ++r) c << m.cell(11, r);
+        for (int r = 1; r < m.gridRowCount(); ++r)
+            c << m.cell(11, r);
         return c;
     }
     QStringList shown;
@@ -151,14 +154,16 @@ TEST_F(TestRunWindow, AWholeTest) {
     const auto press = [&](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
 
     press(w.ui.start);
-    EXPECT_EQ(shown.last(), "Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e misurare il peso|Peso del drone = 0|3000");
+    EXPECT_EQ(shown.last(), "Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e "
+                            "misurare il peso|Peso del drone = 0|3000");
     EXPECT_FALSE(w.ui.Timer1->isActive());
     EXPECT_TRUE(w.ui.frz1->isHidden());
 
     m.zeroing.VPESO = 1500;
     m.live.VFORZA = 49.9;
     press(w.ui.start);
-    EXPECT_EQ(shown.last(), "Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e misurare il peso|Peso < 50 gr|3000");
+    EXPECT_EQ(shown.last(), "Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e "
+                            "misurare il peso|Peso < 50 gr|3000");
     EXPECT_FALSE(w.ui.Timer1->isActive());
     EXPECT_TRUE(ts.port.written().indexOf("[RA]") < 0);
 
@@ -179,7 +184,8 @@ TEST_F(TestRunWindow, AWholeTest) {
     m.live.POTENZA = 360;
     m.live.CORRENTE = 36000;
     w.ui.tcapbattdrone->setText("1000");
-    for (int s = 0; s < 10; ++s) w.testRun.Timer1Timer();
+    for (int s = 0; s < 10; ++s)
+        w.testRun.Timer1Timer();
     EXPECT_EQ(w.bench.test.T, 10u);
     EXPECT_NEAR(w.bench.test.ENERGIA, 1.0, 1e-12);
     EXPECT_NEAR(w.bench.test.CAPACITA, 100.0, 1e-9);
@@ -198,7 +204,8 @@ TEST_F(TestRunWindow, AWholeTest) {
     press(w.ui.endtest1);
     EXPECT_EQ(w.ui.endtest1->text(), "Pausa");
     EXPECT_TRUE(w.ui.Timer1->isActive());
-    for (int s = 0; s < 50; ++s) w.testRun.Timer1Timer();
+    for (int s = 0; s < 50; ++s)
+        w.testRun.Timer1Timer();
     EXPECT_EQ(w.ui.tempotest->text(), "01:00");
 
     m.live.TENSIONEDRONE = 10000; // 10 V
@@ -255,7 +262,8 @@ TEST_F(TestRunWindow, FreezingThePollAndForgettingTheWeight) {
 
 TEST_F(TestRunWindow, DeletingAHistoryRowRemovesItEvenAtTheBottom) {
     TFSkytorq& w = startAlive();
-    for (const char* c : {"a", "b", "c"}) w.history.AddStorico(c);
+    for (const char* c : {"a", "b", "c"})
+        w.history.AddStorico(c);
     w.ui.Gstorico->setCurrentIndex(w.ui.GstoricoModel->index(2, 0)); // row "c", the last
     w.ui.CancellaRiga1->trigger();
     EXPECT_EQ(causes(), (QStringList{"a", "b"}));
@@ -280,8 +288,8 @@ TEST_F(TestRunWindow, HistoryRowLayout) {
     m.live.PERDITEELETTRICHETOTALI = 3.5;
     w.bench.test.T = 42;
     w.history.AddStorico("Dforza");
-    EXPECT_EQ(w.ui.GstoricoModel->rowTexts(1),
-              (QStringList{"15:30", "42", "1235", "-12", "3", "16,5", "12,3", "204,2", "150", "6,79", "4", "Dforza"}));
+    EXPECT_EQ(w.ui.GstoricoModel->rowTexts(1), (QStringList{"15:30", "42", "1235", "-12", "3", "16,5", "12,3",
+                                                            "204,2", "150", "6,79", "4", "Dforza"}));
     EXPECT_EQ(w.bench.history.LASTREC[0], 1234.6);
     EXPECT_EQ(w.bench.history.LASTREC[5], 42);
     w.ui.Rumore->setText("65");

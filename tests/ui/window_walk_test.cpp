@@ -1,18 +1,18 @@
 // Walks the main window and finds every control the window's structure names: the right kind,
 // caption, shortcut, visibility at start and, for grids, size.
 
+#include <gtest/gtest.h>
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QTableView>
-#include <QCheckBox>
 #include <QScrollBar>
-#include <gtest/gtest.h>
+#include <QTableView>
+#include <QTabWidget>
 
 #include "support/window_fixture.h"
 
@@ -40,7 +40,8 @@ QString captionOf(QObject* o, TFSkytorq& w) {
     if (auto* page = qobject_cast<QWidget*>(o)) {
         const int i = w.ui.PageControl1->indexOf(page);
         if (i >= 0) return w.ui.PageControl1->tabText(i);
-        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget()
+                                                                        : nullptr))
             return tabs->tabText(tabs->indexOf(page));
     }
     return QString();
@@ -59,7 +60,8 @@ void walk(TFSkytorq& w, const std::vector<Control>& controls) {
         SCOPED_TRACE(c.name);
         QObject* o = w.findChild<QObject*>(QString::fromLatin1(c.name));
         ASSERT_NE(o, nullptr) << c.name << " missing";
-        EXPECT_TRUE(o->inherits(c.kind)) << c.name << " is a " << o->metaObject()->className() << ", not a " << c.kind;
+        EXPECT_TRUE(o->inherits(c.kind))
+            << c.name << " is a " << o->metaObject()->className() << ", not a " << c.kind;
         if (c.caption) EXPECT_EQ(captionOf(o, w), QString::fromUtf8(c.caption));
         if (c.visible != Vis::Any) EXPECT_EQ(visibleAtStart(o, w), c.visible == Vis::Shown);
     }
@@ -196,7 +198,7 @@ TEST_F(WindowWalk, GridsHaveTheirSizes) {
         StringGrid* grid;
         int cols, rows;
     } grids[] = {
-        {w.ui.SKMEASURES, 4, 25}, {w.ui.SKSTATUS, 2, 6},   {w.ui.SKMEASURES1, 4, 11},
+        {w.ui.SKMEASURES, 4, 25}, {w.ui.SKSTATUS, 2, 6},     {w.ui.SKMEASURES1, 4, 11},
         {w.ui.ParamTesta, 4, 26}, {w.ui.StringGrid2, 2, 23}, {w.ui.TCalibrazione, 5, 13},
         {w.ui.ALLARMPAR, 4, 8},   {w.ui.BomDrone, 4, 16},
     };

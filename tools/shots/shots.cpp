@@ -1,11 +1,11 @@
 // skytorq-shots OUTDIR: starts the main window maximised and saves one screenshot per page,
 // with the technicians' pages shown, for the documentation. Run it under a 1920x1080 display.
 
+#include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QThread>
-#include <cstdio>
 
 #include "app/real_services.h"
 #include "app/tfskytorq.h"
@@ -19,7 +19,9 @@ public:
 };
 class QuietDialogs : public Dialogs {
 public:
-    void message(const QString& text, Icon) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    void message(const QString& text, Icon) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
     bool question(const QString&, const QString&) override { return false; }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
@@ -66,7 +68,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < window.ui.PageControl1->count(); ++i) {
         window.ui.PageControl1->setCurrentIndex(i);
         settle();
-        const QString name = QStringLiteral("%1-%2.png").arg(i + 1, 2, 10, QLatin1Char('0')).arg(window.ui.PageControl1->widget(i)->objectName());
+        const QString name = QStringLiteral("%1-%2.png")
+                                 .arg(i + 1, 2, 10, QLatin1Char('0'))
+                                 .arg(window.ui.PageControl1->widget(i)->objectName());
         if (!screen->grabWindow(0).save(out.filePath(name))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
             return 1;

@@ -47,13 +47,16 @@ StringGrid* grid(QWidget* parent, const char* name, int cols, int rows, int fixe
     return named(new StringGrid(cols, rows, fixedCols, fixedRows, parent), name);
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* name) { return named(new QPlainTextEdit(parent), name); }
+QPlainTextEdit* memo(QWidget* parent, const char* name) {
+    return named(new QPlainTextEdit(parent), name);
+}
 
 Shape* shape(QWidget* parent, const char* name, Shape::Kind kind, const QColor& brush) {
     return named(new Shape(kind, brush, parent), name);
 }
 
-QAction* action(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut, bool visible) {
+QAction* action(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                bool visible) {
     auto* a = named(menu->addAction(caption), name);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     a->setVisible(visible);
@@ -74,13 +77,16 @@ QTimer* timer(QObject* parent, const char* name, int intervalMs, bool enabled) {
 
 void alignLabels(const QList<QLabel*>& labels) {
     int w = 0;
-    for (QLabel* l : labels) w = std::max(w, l->sizeHint().width());
-    for (QLabel* l : labels) l->setFixedWidth(w);
+    for (QLabel* l : labels)
+        w = std::max(w, l->sizeHint().width());
+    for (QLabel* l : labels)
+        l->setFixedWidth(w);
 }
 
 QList<QLabel*> labelsOf(std::initializer_list<LabeledEdit*> edits) {
     QList<QLabel*> labels;
-    for (LabeledEdit* e : edits) labels << e->label();
+    for (LabeledEdit* e : edits)
+        labels << e->label();
     return labels;
 }
 

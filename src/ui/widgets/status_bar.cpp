@@ -16,7 +16,9 @@ StatusBar::StatusBar(const QVector<int>& widths, QWidget* parent) : QStatusBar(p
     }
 }
 
-QString StatusBar::panelText(int i) const { return panels_.value(i) ? panels_[i]->text() : QString(); }
+QString StatusBar::panelText(int i) const {
+    return panels_.value(i) ? panels_[i]->text() : QString();
+}
 
 void StatusBar::setPanelText(int i, const QString& text) {
     if (QLabel* l = panels_.value(i)) {

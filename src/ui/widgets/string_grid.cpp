@@ -56,11 +56,13 @@ void StringGrid::setCell(int col, int row, const QString& text) {
 }
 
 void StringGrid::setColumnTexts(int col, int firstRow, const QStringList& texts) {
-    for (int i = 0; i < texts.size(); ++i) setCell(col, firstRow + i, texts[i]);
+    for (int i = 0; i < texts.size(); ++i)
+        setCell(col, firstRow + i, texts[i]);
 }
 
 void StringGrid::setRowTexts(int row, int firstCol, const QStringList& texts) {
-    for (int i = 0; i < texts.size(); ++i) setCell(firstCol + i, row, texts[i]);
+    for (int i = 0; i < texts.size(); ++i)
+        setCell(firstCol + i, row, texts[i]);
 }
 
 void StringGrid::setColCount(int n) {
