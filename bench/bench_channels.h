@@ -1,9 +1,12 @@
 #pragma once
-// Averaged channels for the benchmarks, shared so that every figure is measured on the same bench.
+// Averaged channels and the bench calibration for the benchmarks, shared so that every figure is measured on
+// the same bench.
 
 #include <array>
 #include <random>
 #include <vector>
+
+#include "measure/measure_state.h"
 
 // Averaged channels that wander the way a live bench does.
 inline std::vector<std::array<double, 26>> channelSequence(int n) {
@@ -27,4 +30,24 @@ inline std::vector<std::array<double, 26>> channelSequence(int n) {
         m[22] = 1;
     }
     return out;
+}
+
+// The calibration and zeros of the bench these channels come from.
+inline void calibrateBench(measure::MeasureState& s) {
+    measure::Constants& k = s.constants;
+    k.MTENSIONE = 1.083;
+    k.OFFSETCORRENTE = -18;
+    k.MCORRENTE = 15.601;
+    k.OFFSTRAIN1 = k.OFFSTRAIN2 = k.OFFSTRAIN3 = 8000;
+    k.MSTRAIN1 = 0.101;
+    k.MSTRAIN2 = 0.099;
+    k.MSTRAIN3 = 0.1;
+    k.N0F4 = 100;
+    k.MF4 = 0.5;
+    k.RESTESTA = 5.21;
+    k.RESCAVI = 0.0045;
+    k.RESCONN = 0.001;
+    k.ATTTESTA = 0.98;
+    k.MAXFORZACELLE = 10000;
+    s.zeroing = {1000, 1000, 1000, 200, 2800, 1920, 4000, 0};
 }

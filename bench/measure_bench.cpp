@@ -26,22 +26,7 @@ namespace {
 // A calibrated bench with a 4 kg drone hovering on it, a test running.
 MeasureState benchState() {
     MeasureState s;
-    Constants& k = s.constants;
-    k.MTENSIONE = 1.083;
-    k.OFFSETCORRENTE = -18;
-    k.MCORRENTE = 15.601;
-    k.OFFSTRAIN1 = k.OFFSTRAIN2 = k.OFFSTRAIN3 = 8000;
-    k.MSTRAIN1 = 0.101;
-    k.MSTRAIN2 = 0.099;
-    k.MSTRAIN3 = 0.1;
-    k.N0F4 = 100;
-    k.MF4 = 0.5;
-    k.RESTESTA = 5.21;
-    k.RESCAVI = 0.0045;
-    k.RESCONN = 0.001;
-    k.ATTTESTA = 0.98;
-    k.MAXFORZACELLE = 10000;
-    s.zeroing = {1000, 1000, 1000, 200, 2800, 1920, 4000, 0};
+    calibrateBench(s);
     s.limits = {100, 100, 10, 10, 20, 10, 11100, 14400, 50000, 100, 100, 0, 2000};
     FieldTexts& t = s.inputs.texts;
     t.tRecupero = QStringLiteral("1,021");
