@@ -13,11 +13,8 @@
 #include "headlink/head_parameters.h"
 #include "headlink/link_poll.h"
 #include "headlink/qt_serial_port.h"
+#include "headlink/simulator_process.h"
 #include "support/qt_print.h"
-
-#ifndef SKYTORQ_HEADSIM
-#error "SKYTORQ_HEADSIM must name the simulator program"
-#endif
 
 namespace {
 
@@ -25,34 +22,12 @@ class HeadsimProcess : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(links.isValid());
-        sim.setProgram(QStringLiteral(SKYTORQ_HEADSIM));
-        sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        sim.setArguments({QStringLiteral("--port"), QStringLiteral("COM9"), QStringLiteral("--link-dir"),
-                          links.path(), QStringLiteral("--seed"), QStringLiteral("5"),
-                          QStringLiteral("--rate"), QStringLiteral("200")});
-        sim.start();
-        ASSERT_TRUE(sim.waitForStarted(5000)) << sim.errorString().toStdString();
-        ASSERT_TRUE(waitForLine("ready")) << "the simulator did not come up";
+        ASSERT_TRUE(sim.startHead(QStringLiteral("COM9"), links.path())) << "the simulator did not come up";
         ASSERT_TRUE(port.open(QStringLiteral("COM9"))) << port.lastError().toStdString();
     }
     void TearDown() override {
         port.close();
-        if (sim.state() != QProcess::NotRunning) {
-            sim.write("q");
-            if (!sim.waitForFinished(5000)) sim.kill();
-        }
-    }
-
-    bool waitForLine(const char* word) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!out.contains(word) && clock.elapsed() < 5000) {
-            sim.waitForReadyRead(100);
-            out += sim.readAllStandardOutput();
-        }
-        const bool found = out.contains(word);
-        out.clear();
-        return found;
+        sim.stop();
     }
 
     // Polls until a frame satisfies `wanted` (at most 5 s); every decoded frame on the way is kept.
@@ -76,8 +51,7 @@ protected:
     template <class T> T last() const { return std::get<T>(seen.back()); }
 
     QTemporaryDir links;
-    QProcess sim;
-    QByteArray out;
+    SimulatorProcess sim;
     QtSerialPort port{PortDirectory{links.path(), [] { return QStringList(); }}};
     LinkPoll poll;
     std::vector<DecodedFrame> seen;
@@ -172,7 +146,7 @@ TEST_F(HeadsimProcess, UnplugClosesThePortAndReplugLetsItReopen) {
     ASSERT_TRUE(untilKind<MeasurementFrame>());
     const QString link = links.filePath(QStringLiteral("COM9"));
     sim.write("u");
-    ASSERT_TRUE(waitForLine("unplugged"));
+    ASSERT_TRUE(sim.waitForLine("unplugged"));
     QElapsedTimer clock;
     clock.start();
     while (port.isOpen() && clock.elapsed() < 5000) {
@@ -185,7 +159,7 @@ TEST_F(HeadsimProcess, UnplugClosesThePortAndReplugLetsItReopen) {
     EXPECT_FALSE(port.open(QStringLiteral("COM9")));
 
     sim.write("u");
-    ASSERT_TRUE(waitForLine("ready"));
+    ASSERT_TRUE(sim.waitForLine("ready"));
     ASSERT_TRUE(port.open(QStringLiteral("COM9"))) << port.lastError().toStdString();
     EXPECT_TRUE(untilKind<MeasurementFrame>());
 }

@@ -10,15 +10,12 @@
 #include <QTest>
 
 #include "headlink/head_parameters.h"
+#include "headlink/simulator_process.h"
 #include "port_window.h"
 #include "pty_pair.h"
 
 // Last: it defines macros (FF1, ...) that clash with names of the measurement state.
 #include <termios.h>
-
-#ifndef SKYTORQ_HEADSIM
-#error "SKYTORQ_HEADSIM must name the simulator program"
-#endif
 
 namespace {
 
@@ -273,14 +270,7 @@ class SimulatorSession : public PortWindowTest {
 protected:
     void SetUp() override {
         PortWindowTest::SetUp();
-        sim.setProgram(QStringLiteral(SKYTORQ_HEADSIM));
-        sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        sim.setArguments({QStringLiteral("--port"), QStringLiteral("COM1"), QStringLiteral("--link-dir"),
-                          links.path(), QStringLiteral("--seed"), QStringLiteral("5"),
-                          QStringLiteral("--rate"), QStringLiteral("200")});
-        sim.start();
-        ASSERT_TRUE(sim.waitForStarted(5000)) << sim.errorString().toStdString();
-        ASSERT_TRUE(waitForLine("ready")) << "the simulator did not come up";
+        ASSERT_TRUE(sim.startHead(QStringLiteral("COM1"), links.path())) << "the simulator did not come up";
 
         TFSkytorq& w = startOnPorts();
         auto inner = w.headLink.Interprete;
@@ -295,23 +285,9 @@ protected:
     void TearDown() override {
         PortWindowTest::TearDown();
         port.close();
-        if (sim.state() != QProcess::NotRunning) {
-            sim.write("q");
-            if (!sim.waitForFinished(5000)) sim.kill();
-        }
+        sim.stop();
     }
 
-    bool waitForLine(const char* word) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!out.contains(word) && clock.elapsed() < 5000) {
-            sim.waitForReadyRead(100);
-            out += sim.readAllStandardOutput();
-        }
-        const bool found = out.contains(word);
-        out.clear();
-        return found;
-    }
     int stateByte() const { return static_cast<int>(window->bench.channels.MISURE[22]); }
     bool shownStartsWith(const QString& text) const {
         return std::any_of(shown.begin(), shown.end(), [&](const QString& s) { return s.startsWith(text); });
@@ -323,8 +299,7 @@ protected:
         return cells;
     }
 
-    QProcess sim;
-    QByteArray out;
+    SimulatorProcess sim;
     int frames = 0;
     QStringList shown;
 };
@@ -442,7 +417,7 @@ TEST_F(SimulatorSession, UnplugLosesTheHeadAndReplugReconnects) {
     TFSkytorq& w = *window;
     ASSERT_TRUE(pollUntil([&] { return frames >= 5; }));
     sim.write("u");
-    ASSERT_TRUE(waitForLine("unplugged"));
+    ASSERT_TRUE(sim.waitForLine("unplugged"));
     ASSERT_TRUE(pollUntil([&] { return !port.isOpen(); })) << "the read error closes the port";
     EXPECT_EQ(port.errorCloses(), 1);
     EXPECT_FALSE(QFileInfo(links.filePath(QStringLiteral("COM1"))).isSymLink());
@@ -455,7 +430,7 @@ TEST_F(SimulatorSession, UnplugLosesTheHeadAndReplugReconnects) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     sim.write("u");
-    ASSERT_TRUE(waitForLine("ready"));
+    ASSERT_TRUE(sim.waitForLine("ready"));
     tick3();
     EXPECT_EQ(w.bench.link.COUNTER, 40);
     const int before = frames;
