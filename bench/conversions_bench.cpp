@@ -1,7 +1,7 @@
 // Field texts are read into numbers many times a second by the measurement cycle.
 #include <benchmark/benchmark.h>
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 
 static void BM_TxtToFloat(benchmark::State& state) {
     const QString text = QStringLiteral("1234,567");

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 #include "headlink/frame_decoder.h"
 #include "headlink/frame_receiver.h"
 #include "measure/alarms.h"

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless; then the whole suite again in
+# a second build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# SKYTORQ_SANITIZER_RUN=0 skips the second build (a quicker run while working).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$@"
 build=${SKYTORQ_BUILD_DIR:-$root/build}
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -j "$(nproc)"
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -j "$(nproc)")
+
+if [ "${SKYTORQ_SANITIZER_RUN:-1}" != 0 ]; then
+  sanitize=${SKYTORQ_SANITIZE_BUILD_DIR:-$root/build-sanitize}
+  echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  SKYTORQ_BUILD_DIR=$sanitize SKYTORQ_BUILD_TYPE=Debug \
+    "$root/scripts/build.sh" -DSKYTORQ_SANITIZE=ON -DSKYTORQ_BENCH=OFF "$@"
+  (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j "$(nproc)")
+fi

@@ -4,7 +4,7 @@
 #include <memory>
 #include <QWidget>
 
-#include "app/services.h"
+#include "common/services.h"
 
 class SilentOrAlsaBeeper : public Beeper {
 public:

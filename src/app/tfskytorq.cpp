@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "app/conversions.h"
-#include "app/guard.h"
-#include "app/text_file.h"
-#include "storage/ini_file.h"
+#include "common/conversions.h"
+#include "common/guard.h"
+#include "common/ini_file.h"
+#include "common/text_file.h"
 
 TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
     : QMainWindow(parent), shell(ui, bench, services), headLink(ui, bench, shell, services),

@@ -4,13 +4,13 @@
 #include <memory>
 #include <QMainWindow>
 
-#include "app/bench.h"
-#include "app/services_set.h"
-#include "app/shell.h"
+#include "bench/bench.h"
 #include "certificate/figures_handler.h"
+#include "common/services_set.h"
 #include "headlink/head_link.h"
 #include "headlink/head_storage.h"
 #include "measure/measurement.h"
+#include "shell/shell.h"
 #include "testrun/history.h"
 #include "testrun/test_run.h"
 #include "testrun/weighing.h"

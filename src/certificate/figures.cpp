@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 #include "measure/force_resolution.h"
 
 namespace figures {

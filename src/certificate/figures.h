@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/conversions.h"
-#include "app/regional.h"
+#include "common/conversions.h"
+#include "common/regional.h"
 #include "measure/measure_state.h"
 
 namespace figures {

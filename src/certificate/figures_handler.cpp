@@ -1,7 +1,7 @@
 #include "certificate/figures_handler.h"
 
-#include "app/conversions.h"
 #include "certificate/figures.h"
+#include "common/conversions.h"
 #include "ui/main_ui.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 #include "headlink/head_parameters.h"
 
 namespace {

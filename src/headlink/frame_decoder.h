@@ -16,7 +16,7 @@
 #include <utility>
 #include <variant>
 
-#include "app/regional.h"
+#include "common/regional.h"
 #include "headlink/head_identification.h"
 
 // MISURE1 / MISURE: 26 channels. Field k (1-based) of a measurement goes to index k - 1, except the

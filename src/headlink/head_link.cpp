@@ -1,6 +1,6 @@
 #include "headlink/head_link.h"
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 #include "headlink/head_commands.h"
 #include "ui/main_ui.h"
 

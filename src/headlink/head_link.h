@@ -7,11 +7,11 @@
 #include <QObject>
 #include <string_view>
 
-#include "app/bench.h"
-#include "app/services_set.h"
-#include "app/shell.h"
+#include "bench/bench.h"
+#include "common/services_set.h"
 #include "headlink/frame_decoder.h"
 #include "headlink/link_poll.h"
+#include "shell/shell.h"
 
 struct MainUi;
 

@@ -1,6 +1,6 @@
 #include "headlink/head_storage.h"
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 #include "headlink/head_commands.h"
 #include "headlink/head_parameters.h"
 #include "ui/main_ui.h"

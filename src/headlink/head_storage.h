@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "app/bench.h"
-#include "app/services_set.h"
-#include "app/shell.h"
+#include "bench/bench.h"
+#include "common/services_set.h"
 #include "headlink/head_link.h"
+#include "shell/shell.h"
 
 struct MainUi;
 

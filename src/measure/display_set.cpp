@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 
 namespace measure {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <QString>
 
-#include "app/regional.h"
+#include "common/regional.h"
 #include "measure/fast_fixed.h"
 
 namespace measure {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 
 namespace measure {
 

@@ -7,7 +7,7 @@
 #include <QChar>
 #include <QString>
 
-#include "app/regional.h"
+#include "common/regional.h"
 
 namespace measure {
 

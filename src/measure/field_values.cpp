@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 
 namespace measure {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <QString>
 
-#include "app/regional.h"
+#include "common/regional.h"
 #include "measure/measure_state.h"
 
 namespace measure {

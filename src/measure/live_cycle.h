@@ -13,7 +13,7 @@
 #include <optional>
 #include <QString>
 
-#include "app/regional.h"
+#include "common/regional.h"
 #include "measure/alarms.h"
 #include "measure/display_set.h"
 #include "measure/field_values.h"

@@ -8,9 +8,9 @@
 
 #include "headlink/head_link.h"
 #include "measure/grid_colours.h"
-#include "measure/measures_delegate.h"
-#include "measure/scheme_paint.h"
 #include "ui/main_ui.h"
+#include "ui/measures_delegate.h"
+#include "ui/scheme_paint.h"
 
 using measure::Slot;
 

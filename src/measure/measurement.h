@@ -9,8 +9,8 @@
 #include <QString>
 #include <vector>
 
-#include "app/bench.h"
-#include "app/services_set.h"
+#include "bench/bench.h"
+#include "common/services_set.h"
 #include "measure/live_cycle.h"
 
 class QLabel;

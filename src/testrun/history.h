@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "app/bench.h"
-#include "app/services_set.h"
+#include "bench/bench.h"
+#include "common/services_set.h"
 
 struct MainUi;
 

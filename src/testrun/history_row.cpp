@@ -1,6 +1,6 @@
 #include "testrun/history_row.h"
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 
 QStringList historyRow(const QDateTime& now, const Regional& regional, uint32_t T,
                        const measure::LiveSet& live, const measure::Forces& forces, const QString& cause) {

@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QStringList>
 
-#include "app/regional.h"
+#include "common/regional.h"
 #include "measure/measure_state.h"
 
 struct HistoryState {

@@ -1,6 +1,6 @@
 #include "testrun/test_run.h"
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 #include "headlink/head_link.h"
 #include "testrun/history.h"
 #include "ui/main_ui.h"

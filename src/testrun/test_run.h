@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "app/bench.h"
-#include "app/services_set.h"
-#include "app/shell.h"
+#include "bench/bench.h"
+#include "common/services_set.h"
+#include "shell/shell.h"
 
 struct MainUi;
 class HeadLink;

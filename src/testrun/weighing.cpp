@@ -1,6 +1,6 @@
 #include "testrun/weighing.h"
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 #include "headlink/head_link.h"
 #include "ui/main_ui.h"
 

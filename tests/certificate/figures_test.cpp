@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/conversions.h"
 #include "certificate/figures.h"
+#include "common/conversions.h"
 #include "support/qt_print.h"
 
 namespace {
@@ -137,7 +137,9 @@ TEST_F(FiguresTest, PropellerGeometry) {
         in.DiaTesta = c.dia;
         in.tneliche = c.count;
         const auto r = run();
-        if (c.cell) EXPECT_EQ(r.propOnHead, c.cell);
+        if (c.cell) {
+            EXPECT_EQ(r.propOnHead, c.cell);
+        }
         EXPECT_EQ(r.showDisAttenuazione, c.show);
         if (c.message) {
             ASSERT_TRUE(r.geometryMessage.has_value());

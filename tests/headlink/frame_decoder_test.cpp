@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 #include "headlink/frame_decoder.h"
 #include "support/qt_print.h"
 

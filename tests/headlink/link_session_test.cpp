@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "headlink/head_parameters.h"
-#include "headlink/simulator_process.h"
-#include "port_window.h"
-#include "pty_pair.h"
+#include "support/port_window.h"
+#include "support/pty_pair.h"
+#include "support/simulator_process.h"
 
 // Last: it defines macros (FF1, ...) that clash with names of the measurement state.
 #include <termios.h>

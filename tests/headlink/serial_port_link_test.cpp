@@ -11,7 +11,7 @@
 #include "headlink/head_commands.h"
 #include "headlink/link_poll.h"
 #include "headlink/qt_serial_port.h"
-#include "pty_pair.h"
+#include "support/pty_pair.h"
 #include "support/qt_print.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <random>
 
-#include "app/conversions.h"
+#include "common/conversions.h"
 #include "measure/fast_fixed.h"
 #include "support/qt_print.h"
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/services.h"
-#include "app/services_set.h"
+#include "common/services.h"
+#include "common/services_set.h"
 #include "headlink/memory_port.h"
 #include "support/qt_print.h"
 
@@ -47,18 +47,10 @@ public:
         questions << title + QStringLiteral(": ") + text;
         return pop(questionAnswers, true);
     }
-    std::optional<QString> inputBox(const QString& title, const QString&, const QString&) override {
-        inputs << title;
-        return pop(inputAnswers, std::optional<QString>());
-    }
-    std::optional<QString> openFile(const QString& title, const QString&, const QString&) override {
-        fileDialogs << title;
-        return pop(fileAnswers, std::optional<QString>());
-    }
-    std::optional<QString> saveFile(const QString& title, const QString&, const QString&) override {
-        fileDialogs << title;
-        return pop(fileAnswers, std::optional<QString>());
-    }
+    // Out of line: inlined into every test, GCC 12 warns falsely about the optional's QString.
+    std::optional<QString> inputBox(const QString& title, const QString&, const QString&) override;
+    std::optional<QString> openFile(const QString& title, const QString&, const QString&) override;
+    std::optional<QString> saveFile(const QString& title, const QString&, const QString&) override;
     std::optional<QColor> colour(const QColor&) override {
         return pop(colourAnswers, std::optional<QColor>());
     }
@@ -75,6 +67,7 @@ private:
         q.pop_front();
         return v;
     }
+    static std::optional<QString> popText(std::deque<std::optional<QString>>& q);
 };
 
 class RecordingExit : public ProcessExit {

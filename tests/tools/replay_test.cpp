@@ -10,9 +10,9 @@
 
 #include "headlink/frame_decoder.h"
 #include "headlink/frame_receiver.h"
-#include "headlink/port_window.h"
-#include "headlink/pty_pair.h"
 #include "measure/replay_fields.h"
+#include "support/port_window.h"
+#include "support/pty_pair.h"
 #include "support/qt_print.h"
 
 #ifndef SKYTORQ_HEADSIM

@@ -62,8 +62,12 @@ void walk(TFSkytorq& w, const std::vector<Control>& controls) {
         ASSERT_NE(o, nullptr) << c.name << " missing";
         EXPECT_TRUE(o->inherits(c.kind))
             << c.name << " is a " << o->metaObject()->className() << ", not a " << c.kind;
-        if (c.caption) EXPECT_EQ(captionOf(o, w), QString::fromUtf8(c.caption));
-        if (c.visible != Vis::Any) EXPECT_EQ(visibleAtStart(o, w), c.visible == Vis::Shown);
+        if (c.caption) {
+            EXPECT_EQ(captionOf(o, w), QString::fromUtf8(c.caption));
+        }
+        if (c.visible != Vis::Any) {
+            EXPECT_EQ(visibleAtStart(o, w), c.visible == Vis::Shown);
+        }
     }
 }
 
@@ -279,8 +283,9 @@ TEST_F(WindowWalk, MenusWithCaptionsShortcutsAndVisibility) {
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(captionOf(o, w), QString::fromUtf8(it.caption));
         EXPECT_EQ(visibleAtStart(o, w), it.visible);
-        if (auto* a = qobject_cast<QAction*>(o))
+        if (auto* a = qobject_cast<QAction*>(o)) {
             EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(it.shortcut)));
+        }
     }
     EXPECT_TRUE(w.ui.MenuItem10->isCheckable());
     EXPECT_FALSE(w.ui.MenuItem10->isChecked());

@@ -4,9 +4,9 @@
 #include <optional>
 #include <QString>
 
-#include "headlink/sim_frame_writer.h"
-#include "headlink/sim_head.h"
-#include "headlink/sim_model.h"
+#include "headsim/sim_frame_writer.h"
+#include "headsim/sim_head.h"
+#include "headsim/sim_model.h"
 
 struct HeadsimOptions {
     QString port = QStringLiteral("COM1");

@@ -8,7 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "headlink/sim_pty.h"
+#include "headsim/sim_pty.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <QString>
 
-#include "app/services.h"
+#include "common/services.h"
 
 class SilentBeeper : public Beeper {
 public:

@@ -1,0 +1,54 @@
+#pragma once
+// Everything that reaches outside the program or blocks goes through these interfaces, so the
+// handlers run the same way with the real services and with the ones tests put in their place.
+
+#include <optional>
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include "common/regional.h"
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    // Blocks for the duration, like the bench's buzzer always did.
+    virtual void beep(int frequencyHz, int durationMs) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    virtual Regional regional() const = 0;
+};
+
+// The blocking pause of a timed message.
+class Delay {
+public:
+    virtual ~Delay() = default;
+    virtual void wait(int milliseconds) = 0;
+};
+
+class Dialogs {
+public:
+    enum class Icon { Information, Warning, Error };
+    virtual ~Dialogs() = default;
+    virtual void message(const QString& text, Icon icon = Icon::Information) = 0;
+    virtual bool question(const QString& title, const QString& text) = 0;
+    virtual std::optional<QString> inputBox(const QString& title, const QString& prompt,
+                                            const QString& value) = 0;
+    virtual std::optional<QString> openFile(const QString& title, const QString& dir,
+                                            const QString& filter) = 0;
+    virtual std::optional<QString> saveFile(const QString& title, const QString& dir,
+                                            const QString& filter) = 0;
+    virtual std::optional<QColor> colour(const QColor& initial) = 0;
+};
+
+// How the program ends: the real one leaves the event loop with the code, tests record it.
+class ProcessExit {
+public:
+    virtual ~ProcessExit() = default;
+    virtual void exit(int code) = 0;
+};

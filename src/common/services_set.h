@@ -1,0 +1,14 @@
+#pragma once
+// The services one window uses; whoever creates the window owns them.
+
+#include "common/services.h"
+#include "headlink/serial_port.h"
+
+struct Services {
+    Beeper* beeper = nullptr;
+    Clock* clock = nullptr;
+    Delay* delay = nullptr;
+    Dialogs* dialogs = nullptr;
+    ProcessExit* processExit = nullptr;
+    SerialPort* serial = nullptr;
+};

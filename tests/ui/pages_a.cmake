@@ -1,4 +1,0 @@
-# Test files of this group; see tests/ui/sources.cmake.
-list(APPEND SKYTORQ_GUI_TESTS
-  ui/pages_a_test.cpp
-)
