@@ -10,6 +10,7 @@
 #include "common/guard.h"
 #include "common/ini_file.h"
 #include "common/text_file.h"
+#include "ui/power_button.h"
 
 TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
     : QMainWindow(parent), shell(ui, bench, services), headLink(ui, bench, shell, services),
@@ -47,10 +48,20 @@ void TFSkytorq::wire() {
     connect(ui.PannelloAttesa, &Panel::clicked, this,
             guarded(s_.dialogs, [this] { shell.PannelloAttesaClick(); }));
 
+    // The form: shown from the state, edits back into it.
+    formView = std::make_unique<FormView>(bench.form, this, [this] { bench.formToCycleInputs(); });
+    formView->show();
+    const auto formChanged = [this] {
+        bench.formToCycleInputs();
+        formView->show();
+    };
+    headLink.formChanged = formChanged;
+    weighing.formChanged = formChanged;
+    figures.formChanged = formChanged;
+
     // Head parameters and the drone calculation.
-    headLink.TestaParametriMisure = [this] { headStorage.TestaParametriMisure(); };
-    headStorage.BottoneCalcolaClick = [this] { figures.BottoneCalcolaClick(); };
-    figures.TestaParametriMisure = [this] { headStorage.TestaParametriMisure(); };
+    headLink.parametersReceived = [this] { headStorage.TestaParametriMisure(); };
+    headStorage.parameterImageNeeded = [this] { figures.BottoneCalcolaClick(); };
     onClick(ui.BottoneCalcola, [this] { figures.BottoneCalcolaClick(); });
     onClick(ui.KConfirm, [this] { headStorage.KConfirmClick(); });
     onClick(ui.LeggiTesta, [this] { headStorage.LeggiTestaClick(); });
@@ -71,7 +82,7 @@ void TFSkytorq::wire() {
     onClick(ui.Bcatturapeso1, [this] { weighing.Bcatturapeso1Click(); });
 
     // Test run.
-    testRun.BottoneCalcolaClick = [this] { figures.BottoneCalcolaClick(); };
+    testRun.figuresNeeded = [this] { figures.BottoneCalcolaClick(); };
     onClick(ui.start, [this] { testRun.startClick(); });
     onClick(ui.endtest1, [this] { testRun.endtest1Click(); });
     onClick(ui.endtest, [this] { testRun.endtestClick(); });
@@ -82,8 +93,12 @@ void TFSkytorq::wire() {
 
     // Live measurement.
     measurement.attach(this);
-    headLink.Interprete = [this] { measurement.Interprete(); };
-    measurement.AddStorico = [this](const QString& cause) { history.AddStorico(cause); };
+    headLink.frameAccepted = [this] { measurement.Interprete(); };
+    measurement.historyEvent = [this](const QString& cause) { history.AddStorico(cause); };
+    // The Power button has one painter: the relay state, changed by a command or by a frame.
+    const auto relaySwitched = [this] { paintPower(ui.Power, bench.link.POWERCOLOUR); };
+    measurement.relaySwitched = relaySwitched;
+    headLink.relaySwitched = relaySwitched;
     testRun.displaysRewritten = [this] { measurement.markAllChanged(); };
     weighing.displaysRewritten = [this] { measurement.markAllChanged(); };
     figures.displaysRewritten = [this] { measurement.markAllChanged(); };
@@ -98,7 +113,7 @@ void TFSkytorq::wire() {
             guarded(s_.dialogs, [this] { measurement.SKMEASURESDblClick(ui.SKMEASURES->currentRow()); }));
 
     // History.
-    headLink.AddStorico = [this](const QString& cause) { history.AddStorico(cause); };
+    headLink.historyEvent = [this](const QString& cause) { history.AddStorico(cause); };
     onAction(ui.CancellaRiga1, [this] { history.cancellariga1(); });
     connect(ui.Gstorico, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ui.PopupMenu2->popup(ui.Gstorico->viewport()->mapToGlobal(at)); });
@@ -152,9 +167,12 @@ void TFSkytorq::ColoreMisure() {
 
 void TFSkytorq::FormCreate() {
     ui.VersioneSoftware->setText(versionText());
-    // The design's decimal defaults carry a comma; the strict readers want the system's separator.
-    for (QLabel* value : {ui.tmcurrent, ui.tmvoltage})
-        value->setText(general(TxtToFloat(value->text()), s_.clock->regional()));
+    // The labels of the channel constants show the state.
+    const Regional regional = s_.clock->regional();
+    const measure::Constants& k = bench.measure.constants;
+    ui.tmcurrent->setText(general(k.MCORRENTE, regional));
+    ui.tmvoltage->setText(general(k.MTENSIONE, regional));
+    ui.tn0current->setText(general(k.OFFSETCORRENTE, regional));
 
     bench.app.CURRENTDIR = QDir::currentPath();
     QDir::setCurrent(bench.app.CURRENTDIR);
@@ -244,7 +262,7 @@ int TFSkytorq::SalvaDati(const QString& fileName) {
 }
 
 void TFSkytorq::MenuItem16Click() {
-    if (ui.Timer1->isActive()) {
+    if (bench.testActive()) {
         shell.ShowProgress(100,
                            shell.tr2(QStringLiteral("Terminare il test prima di uscire"),
                                      QStringLiteral("End the test before quit")),

@@ -14,6 +14,7 @@
 #include "testrun/history.h"
 #include "testrun/test_run.h"
 #include "testrun/weighing.h"
+#include "ui/form_view.h"
 #include "ui/main_ui.h"
 
 class TFSkytorq : public QMainWindow {
@@ -32,6 +33,7 @@ public:
     Weighing weighing;
     TestRun testRun;
     Measurement measurement;
+    std::unique_ptr<FormView> formView;
 
     static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
     QString logBookPath() const;

@@ -4,20 +4,11 @@
 
 #include <array>
 #include <cstdint>
-#include <QColor>
 #include <QString>
 
+#include "certificate/figures.h"
 #include "measure/measure_state.h"
 #include "testrun/history_row.h"
-
-// Colours are kept as $00BBGGRR values, the layout the configuration and the bench's tables use.
-inline QColor bgr(uint32_t v) {
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-}
-inline uint32_t toBgr(const QColor& c) {
-    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-           (static_cast<uint32_t>(c.blue()) << 16);
-}
 
 struct AppState {
     QString CURRENTDIR;
@@ -62,6 +53,8 @@ struct Presets {
 };
 
 struct Bench {
+    Bench();
+
     AppState app;
     Colours colours;
     LinkState link;
@@ -71,4 +64,10 @@ struct Bench {
     measure::MeasureState measure;
     HistoryState history;
     Presets presets;
+    // The operator's fields that the calculations read; the window shows and edits them.
+    figures::Form form;
+
+    bool testActive() const { return test.MODE == 1; }
+    // The form's texts that the live cycle reads, after the form changed.
+    void formToCycleInputs();
 };

@@ -8,15 +8,99 @@
 
 namespace figures {
 
-namespace {
+namespace {} // namespace
 
-QString cellOf(const GridTexts& g, int col, int row) {
-    if (col < 0 || col >= static_cast<int>(g.size())) return QString();
-    const QStringList& c = g[static_cast<size_t>(col)];
-    return row >= 0 && row < c.size() ? c[row] : QString();
+GridTexts Form::emptyGrid(int columns, int rows) {
+    GridTexts g(static_cast<size_t>(columns));
+    for (QStringList& c : g)
+        c.resize(rows);
+    return g;
 }
 
-} // namespace
+GridTexts Form::cablesGrid() {
+    GridTexts g = emptyGrid(6, 6);
+    for (int row = 1; row <= 5; ++row)
+        g[4][row] = QStringLiteral("0.0168"); // copper, ohm mm2/m
+    return g;
+}
+
+GridTexts Form::calibrationGrid() {
+    GridTexts g = emptyGrid(5, 13);
+    for (int c = 1; c <= 3; ++c) {
+        g[static_cast<size_t>(c)][6] = QStringLiteral("1");
+        g[static_cast<size_t>(c)][7] = QStringLiteral("0");
+        g[static_cast<size_t>(c)][8] = QStringLiteral("0");
+    }
+    return g;
+}
+
+void setCellOf(GridTexts& g, int col, int row, const QString& text) {
+    if (col < 0 || row < 0) return;
+    if (col >= static_cast<int>(g.size())) g.resize(static_cast<size_t>(col) + 1);
+    QStringList& c = g[static_cast<size_t>(col)];
+    if (row >= c.size()) c.resize(row + 1);
+    c[row] = text;
+}
+
+Inputs inputsOf(const Form& form, const measure::MeasureState& m, const Regional& regional) {
+    Inputs in;
+    static_cast<Form&>(in) = form;
+    const measure::Constants& k = m.constants;
+    in.tn0current = general(k.OFFSETCORRENTE, regional);
+    in.tmcurrent = general(k.MCORRENTE, regional);
+    in.tmvoltage = general(k.MTENSIONE, regional);
+    in.tmfv = general(k.MF4, regional);
+    in.tn0fv = general(k.N0F4, regional);
+    in.VPESO = m.zeroing.VPESO;
+    in.OFFSTRAIN1 = k.OFFSTRAIN1;
+    in.OFFSTRAIN2 = k.OFFSTRAIN2;
+    in.OFFSTRAIN3 = k.OFFSTRAIN3;
+    in.MAXFORZACELLE = k.MAXFORZACELLE;
+    return in;
+}
+
+void calibrationConstants(const Form& form, const Readers& read, measure::Constants& k) {
+    const auto cal = [&](int c, int row) { return read.real(cellOf(form.TCalibrazione, c, row)); };
+    k.OFFSTRAIN1 = cal(1, 8);
+    k.OFFSTRAIN2 = cal(2, 8);
+    k.OFFSTRAIN3 = cal(3, 8);
+    k.MSTRAIN1 = cal(1, 6);
+    k.MSTRAIN2 = cal(2, 6);
+    k.MSTRAIN3 = cal(3, 6);
+    k.MAXFORZACELLE = static_cast<uint16_t>(read.integer(form.ForzaStrainGauge));
+}
+
+void applyResult(const Result& r, Form& form, measure::MeasureState& m, int32_t& FILTER) {
+    const auto done = [&](int step) { return r.stepsDone >= step; };
+    if (done(2)) {
+        m.zeroing.VTESTA = r.VTESTA;
+        m.zeroing.VTARA = r.VTARA;
+        form.pesotara = r.pesotara;
+        form.Tptesta = r.Tptesta;
+    }
+    if (done(3)) FILTER = r.FILTER;
+    if (done(5)) m.limits = r.limits;
+    if (done(7)) m.constants.RESTESTA = r.RESTESTA;
+    if (done(8)) {
+        for (int row = 1; row <= 5; ++row)
+            setCellOf(form.PerditeDrone, 5, row, r.cableR[static_cast<size_t>(row)]);
+        m.constants.RESCAVI = r.RESCAVI;
+    }
+    if (done(9)) {
+        for (int row = 1; row <= 5; ++row)
+            setCellOf(form.PerditeDrone1, 5, row, r.connectorR[static_cast<size_t>(row)]);
+        m.constants.RESCONN = r.RESCONN;
+    }
+    if (done(13)) m.constants.ATTTESTA = r.ATTTESTA;
+    if (done(15))
+        for (const auto& cell : r.alarmCells)
+            setCellOf(form.ALLARMPAR, cell.col, cell.row, cell.text);
+    if (done(16))
+        for (int row = 1; row <= 24; ++row) {
+            const QString& hex = r.param[static_cast<size_t>(row)][1];
+            if (row <= 19 || !hex.isEmpty()) form.paramHex[static_cast<size_t>(row)] = hex;
+        }
+}
 
 double thousandths(double v) {
     const double x = v * 1000.0;
@@ -193,7 +277,8 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
         set(9, hex4(in.MAXFORZACELLE), in.ForzaStrainGauge);
         set(10, wordAsIs(read.real(in.tmaxportata)), in.tmaxportata);
         set(11, wordAsIs(thousandths(read.real(in.tResTesta))), in.tResTesta);
-        set(12, word16(read.integer(in.tn0current)), in.tn0current);
+        // The zero is a count of the head's word: its fraction is dropped without a word.
+        set(12, word16(read.real(in.tn0current)), in.tn0current);
         set(13, word16(thousandths(read.real(in.tmcurrent))), in.tmcurrent);
         set(14, word16(thousandths(read.real(in.tmvoltage))), in.tmvoltage);
         set(15, word16(read.integer(in.pesobraccetti)), in.pesobraccetti);

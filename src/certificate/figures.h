@@ -19,23 +19,47 @@ namespace figures {
 // A grid as the window holds it: cells[column][row] texts.
 using GridTexts = std::vector<QStringList>;
 
-struct Inputs {
-    QString pesotesta, sfilter, tcapbattdrone, tbattc, tResTesta;
+// The operator's fields the calculation reads: the bench's working record, kept in the program's
+// state and shown by the window. Texts as typed; the defaults are the bench's design values.
+struct Form {
+    QString pesotesta = QStringLiteral("1920"), sfilter = QStringLiteral("10"), tcapbattdrone, tbattc,
+            tResTesta = QStringLiteral("0.001");
     int nvbatt = 0; // battery cell count item index (0 = 1S)
     QString tnomecertificatore, Ttelefonocertificatore, TMailCertificatore, toperatore;
-    GridTexts ALLARMPAR;     // 4 columns x 8 rows
-    GridTexts PerditeDrone;  // 6 columns x 6 rows
-    GridTexts PerditeDrone1; // 6 columns x 6 rows
-    QString DiaTesta, tneliche, tdiamin, tdiaeliche, tframespess;
-    GridTexts TCalibrazione; // rows 6 (m) and 8 (n0), columns 1..3
-    QString ForzaStrainGauge, tmaxportata, tn0current, tmcurrent, tmvoltage, pesobraccetti, LBraccio, tmfv,
-        tn0fv, tRecupero;
-    QString pesotara, PesoBanco, PesoMolla, PesoCatena;
+    GridTexts ALLARMPAR = emptyGrid(4, 8);
+    GridTexts PerditeDrone = cablesGrid();
+    GridTexts PerditeDrone1 = emptyGrid(6, 6);
+    QString DiaTesta = QStringLiteral("38"), tneliche, tdiamin, tdiaeliche, tframespess;
+    GridTexts TCalibrazione = calibrationGrid(); // rows 6 (m), 7 (q) and 8 (n0), columns 1..3
+    QString ForzaStrainGauge = QStringLiteral("10000"), tmaxportata, pesobraccetti = QStringLiteral("207"),
+            LBraccio = QStringLiteral("20"), tRecupero = QStringLiteral("1,021");
+    QString pesotara = QStringLiteral("0"), PesoBanco = QStringLiteral("12000"), PesoMolla,
+            PesoCatena = QStringLiteral("60");
+    // Bench geometry the live cycle also reads, and the head weight it last took.
+    QString kmolla = QStringLiteral("50"), RaggioBanco = QStringLiteral("500"), Lmolla = QStringLiteral("80"),
+            lunghezzacatena = QStringLiteral("9"), Tptesta = QStringLiteral("0");
     int TipoTesta = 0;
+    std::array<QString, 25> paramHex; // the head's words as last read or built (index 0 unused)
+
+    static GridTexts emptyGrid(int columns, int rows);
+    static GridTexts cablesGrid();
+    static GridTexts calibrationGrid();
+};
+
+// The cells of a grid that the operator edits: every column and row but the first (the titles).
+inline QString cellOf(const GridTexts& g, int col, int row) {
+    if (col < 0 || col >= static_cast<int>(g.size())) return QString();
+    const QStringList& c = g[static_cast<size_t>(col)];
+    return row >= 0 && row < c.size() ? c[row] : QString();
+}
+void setCellOf(GridTexts& g, int col, int row, const QString& text);
+
+struct Inputs : Form {
+    // Values the window shows but nobody types: the calibration constants as texts.
+    QString tn0current, tmcurrent, tmvoltage, tmfv, tn0fv;
     double VPESO = 0;
     double OFFSTRAIN1 = 0, OFFSTRAIN2 = 0, OFFSTRAIN3 = 0;
     uint16_t MAXFORZACELLE = 0;
-    std::array<QString, 25> paramHex; // ParamTesta column 1, rows 1..24 (index 0 unused)
 };
 
 struct Message {
@@ -83,5 +107,16 @@ struct Readers {
 double thousandths(double v);
 
 Result calculate(const Inputs& in, const Readers& read, const Regional& regional);
+
+// The inputs of a calculation: the form and the constants it shows as texts.
+Inputs inputsOf(const Form& form, const measure::MeasureState& m, const Regional& regional);
+
+// The load cell gains and zeros and the rated cell force, from the calibration grid and the
+// settings; the other constants are kept. In this order: a field that is not a number stops the
+// loading there (the reader throws) with the fields before it taken.
+void calibrationConstants(const Form& form, const Readers& read, measure::Constants& k);
+
+// What a calculation changes in the program's state: the steps that were carried out.
+void applyResult(const Result& r, Form& form, measure::MeasureState& m, int32_t& FILTER);
 
 } // namespace figures

@@ -15,7 +15,7 @@ public:
     Figures(MainUi& ui, Bench& bench, Shell& shell, const Services& services)
         : ui_(ui), bench_(bench), shell_(shell), s_(services) {}
 
-    std::function<void()> TestaParametriMisure;
+    std::function<void()> formChanged;       // the calculation rewrote fields of the form
     std::function<void()> displaysRewritten; // the live displays must be written again in full
 
     void BottoneCalcolaClick();

@@ -1,4 +1,5 @@
 #include "headlink/head_link.h"
+#include "ui/colour.h"
 
 #include "common/conversions.h"
 #include "headlink/head_commands.h"
@@ -10,13 +11,6 @@ constexpr uint16_t kLifeAfterConnect = 40; // a port found by the search
 constexpr uint16_t kLifeAfterData = 10;    // silence allowed after the last byte
 constexpr int kSearchPorts = 30;
 } // namespace
-
-void paintPower(MainUi& ui, uint32_t colour) {
-    if (colour == 0) return;
-    const QColor c = bgr(colour);
-    const QString sheet = QStringLiteral("QPushButton#Power { background-color: %1; }").arg(c.name());
-    if (ui.Power->styleSheet() != sheet) ui.Power->setStyleSheet(sheet);
-}
 
 HeadLink::HeadLink(MainUi& ui, Bench& bench, Shell& shell, const Services& services)
     : ui_(ui), bench_(bench), shell_(shell), s_(services) {}
@@ -124,7 +118,7 @@ void HeadLink::Timer2Timer() {
         case Outcome::Accepted:
             ++bench_.link.SPEED;
             ui_.lfrequenzarx->setCaption(QStringLiteral("RX: %1 s/s").arg(bench_.link.CSPEED));
-            if (Interprete) Interprete();
+            if (frameAccepted) frameAccepted();
             break;
         case Outcome::Other:
             break;
@@ -183,32 +177,33 @@ void HeadLink::applyParameterList(const ParameterList& p) {
     const Regional regional = s_.clock->regional();
     const auto fx = [&](double v, int d) { return fixed(v, d, regional); };
     measure::Constants& k = bench_.measure.constants;
+    figures::Form& f = bench_.form;
     for (int row = 1; row <= ParameterList::kWords; ++row) {
-        ui_.ParamTesta->setCell(1, row, p.hex[static_cast<size_t>(row - 1)]);
+        f.paramHex[static_cast<size_t>(row)] = p.hex[static_cast<size_t>(row - 1)];
         ui_.ParamTesta->setCell(2, row, QString::number(p.word[static_cast<size_t>(row - 1)]));
     }
     const auto v = [&](int row) { return p.value(row); };
     const auto whole = [&](int row) { return QString::number(static_cast<qint64>(v(row))); };
     for (int c = 1; c <= 3; ++c)
-        ui_.TCalibrazione->setCell(c, 8, whole(c));
+        figures::setCellOf(f.TCalibrazione, c, 8, whole(c));
     for (int c = 1; c <= 3; ++c)
-        ui_.TCalibrazione->setCell(c, 6, fx(v(3 + c), 3));
-    ui_.DiaTesta->setText(whole(7));
-    ui_.pesotesta->setText(whole(8));
-    ui_.Tptesta->setText(ui_.pesotesta->text());
-    ui_.Ttara->setText(ui_.pesotara->text());
-    ui_.ForzaStrainGauge->setText(whole(9));
+        figures::setCellOf(f.TCalibrazione, c, 6, fx(v(3 + c), 3));
+    f.DiaTesta = whole(7);
+    f.pesotesta = whole(8);
+    f.Tptesta = f.pesotesta;
+    ui_.Ttara->setText(f.pesotara);
+    f.ForzaStrainGauge = whole(9);
     if (p.written) k.MAXFORZACELLE = p.word[8];
-    ui_.tmaxportata->setText(whole(10));
-    ui_.tResTesta->setText(fx(v(11), 3));
+    f.tmaxportata = whole(10);
+    f.tResTesta = fx(v(11), 3);
     k.OFFSETCORRENTE = v(12);
     ui_.tn0current->setText(fx(k.OFFSETCORRENTE, 0));
     k.MCORRENTE = v(13);
     ui_.tmcurrent->setText(fx(k.MCORRENTE, 3));
     k.MTENSIONE = v(14);
     ui_.tmvoltage->setText(fx(k.MTENSIONE, 3));
-    ui_.pesobraccetti->setText(whole(15));
-    ui_.LBraccio->setText(whole(16));
+    f.pesobraccetti = whole(15);
+    f.LBraccio = whole(16);
     if (!p.written) {
         k.MF4 = v(17);
         ui_.tmfv->setText(fx(k.MF4, 3));
@@ -217,11 +212,12 @@ void HeadLink::applyParameterList(const ParameterList& p) {
         ui_.tn0fv->setText(fx(k.N0F4, 0));
         ui_.tn0f4->setText(ui_.tn0fv->text());
     }
-    ui_.tRecupero->setText(fx(v(19), 3));
+    f.tRecupero = fx(v(19), 3);
+    if (formChanged) formChanged();
     if (displaysRewritten) displaysRewritten();
 
     if (p.written) {
-        if (TestaParametriMisure) TestaParametriMisure();
+        if (parametersReceived) parametersReceived();
         shell_.ShowProgress(100, tr2("Scrittura dati sulla testa ok", "Data save on head ok"), QString(), 3);
         s_.beeper->beep(2000, 300);
         return;
@@ -230,7 +226,7 @@ void HeadLink::applyParameterList(const ParameterList& p) {
     const int d = TxtToInt(ui_.versionefw->text().left(1), regional,
                            [this](const QString& m) { s_.dialogs->message(m, Dialogs::Icon::Information); });
     ui_.F4en->setChecked(d >= 5);
-    if (TestaParametriMisure) TestaParametriMisure();
+    if (parametersReceived) parametersReceived();
     const QString summary = (d >= 5 ? QStringLiteral("*") : QString()) + ui_.TipoTesta->currentText() +
                             QStringLiteral("  Ser.:") + ui_.Serialetesta->text() + QStringLiteral(" Rel.:") +
                             ui_.versionefw->text() + QStringLiteral(" Data:") + ui_.datafw->text();
@@ -244,7 +240,10 @@ void HeadLink::applyIdentification(const HeadIdentification& id, bool withType) 
     if (withType && id.headType) {
         ui_.tipot->setText(QString(*id.headType));
         const int index = headTypeIndex(*id.headType);
-        if (index >= 0) ui_.TipoTesta->setCurrentIndex(index);
+        if (index >= 0) {
+            bench_.form.TipoTesta = index;
+            if (formChanged) formChanged();
+        }
     }
     if (id.version) ui_.versionefw->setText(*id.version);
     if (id.date) ui_.datafw->setText(*id.date);
@@ -280,12 +279,12 @@ void HeadLink::ReleBanco(bool on) {
                             Dialogs::Icon::Warning);
         s_.beeper->beep(300, 300);
         bench_.link.POWERCOLOUR = bench_.colours.ROSSO;
-        paintPower(ui_, bench_.link.POWERCOLOUR);
-        if (AddStorico) AddStorico(QStringLiteral("PWR ON"));
+        if (relaySwitched) relaySwitched();
+        if (historyEvent) historyEvent(QStringLiteral("PWR ON"));
     } else {
         bench_.link.POWERCOLOUR = bench_.colours.VERDE;
-        paintPower(ui_, bench_.link.POWERCOLOUR);
-        if (AddStorico) AddStorico(QStringLiteral("PWR Off"));
+        if (relaySwitched) relaySwitched();
+        if (historyEvent) historyEvent(QStringLiteral("PWR Off"));
     }
     Tx(HeadCommand::relay(on));
 }
@@ -328,7 +327,8 @@ void HeadLink::ConnexClick() {
     m.constants.YYGOFFSET = 0;
     m.zeroing.VTARA = 0;
     m.zeroing.VCARICO = 0;
-    ui_.pesotara->setText(QStringLiteral("0"));
+    bench_.form.pesotara = QStringLiteral("0");
+    if (formChanged) formChanged();
 }
 
 void HeadLink::bconnettiClick() {

@@ -19,11 +19,13 @@ class HeadLink {
 public:
     HeadLink(MainUi& ui, Bench& bench, Shell& shell, const Services& services);
 
-    // Work that belongs to other parts of the window, wired by TFSkytorq.
-    std::function<void()> Interprete;               // after every accepted measurement frame
-    std::function<void(const QString&)> AddStorico; // history rows of the relay
-    std::function<void()> TestaParametriMisure;     // after a parameter list arrived
-    std::function<void()> displaysRewritten;        // fields the live cycle also writes were changed
+    // What happened here that other parts act on; TFSkytorq wires them.
+    std::function<void()> frameAccepted;              // a measurement frame filled the channels
+    std::function<void(const QString&)> historyEvent; // the relay switched: a history row with this cause
+    std::function<void()> relaySwitched;              // POWERCOLOUR changed by a relay command
+    std::function<void()> parametersReceived;         // the head's parameter words are in the form
+    std::function<void()> formChanged;                // fields of the form were set from the head
+    std::function<void()> displaysRewritten;          // fields the live cycle also writes were changed
 
     // Port and watchdog.
     bool OpenPort(const QString& name);
@@ -77,6 +79,3 @@ private:
     // inside a poll, nor the watchdog reopen the port under it.
     bool polling_ = false;
 };
-
-// The Power button shows the relay: ROSSO on, VERDE off, the toolkit's own colour before either.
-void paintPower(MainUi& ui, uint32_t bgrColour);

@@ -7,24 +7,13 @@
 
 void HeadStorage::TestaParametriMisure() {
     const Regional regional = s_.clock->regional();
-    measure::Constants& k = bench_.measure.constants;
-    const auto number = [&](const QString& text) { return StrToFloat(text, regional); };
-    // In this order: a field that is not a number stops the loading there.
-    k.OFFSTRAIN1 = number(ui_.TCalibrazione->cell(1, 8));
-    k.OFFSTRAIN2 = number(ui_.TCalibrazione->cell(2, 8));
-    k.OFFSTRAIN3 = number(ui_.TCalibrazione->cell(3, 8));
-    k.MSTRAIN1 = number(ui_.TCalibrazione->cell(1, 6));
-    k.MSTRAIN2 = number(ui_.TCalibrazione->cell(2, 6));
-    k.MSTRAIN3 = number(ui_.TCalibrazione->cell(3, 6));
-    k.N0F4 = number(ui_.tn0fv->text());
-    k.MF4 = number(ui_.tmfv->text());
-    k.OFFSETCORRENTE = number(ui_.tn0current->text());
-    k.MCORRENTE = number(ui_.tmcurrent->text());
-    k.MTENSIONE = number(ui_.tmvoltage->text());
-    k.MAXFORZACELLE =
-        static_cast<uint16_t>(TxtToInt(ui_.ForzaStrainGauge->text(), regional, [this](const QString& m) {
-            s_.dialogs->message(m, Dialogs::Icon::Information);
-        }));
+    const figures::Readers read{[&](const QString& text) {
+                                    return TxtToInt(text, regional, [this](const QString& m) {
+                                        s_.dialogs->message(m, Dialogs::Icon::Information);
+                                    });
+                                },
+                                [&](const QString& text) { return StrToFloat(text, regional); }};
+    figures::calibrationConstants(bench_.form, read, bench_.measure.constants);
 }
 
 void HeadStorage::LeggiTestaClick() {
@@ -33,10 +22,10 @@ void HeadStorage::LeggiTestaClick() {
 }
 
 void HeadStorage::ScriviTestaClick() {
-    if (BottoneCalcolaClick) BottoneCalcolaClick();
+    if (parameterImageNeeded) parameterImageNeeded();
     QStringList cells;
     for (int row = 1; row <= 24; ++row)
-        cells << ui_.ParamTesta->cell(1, row);
+        cells << bench_.form.paramHex[static_cast<size_t>(row)];
     const auto built = buildParameterWrite(cells);
     if (const auto* error = std::get_if<ParameterWriteError>(&built)) {
         // A word that does not fit the head's layout would corrupt every word after it: refuse.
@@ -55,7 +44,7 @@ void HeadStorage::ScriviTestaClick() {
 
 void HeadStorage::KConfirmClick() {
     shell_.AddLogBook(QStringLiteral("Modifica configurazione"));
-    if (BottoneCalcolaClick) BottoneCalcolaClick();
+    if (parameterImageNeeded) parameterImageNeeded();
     const Presets& p = bench_.presets;
     ui_.TipoCatena->setCurrentIndex(p.PTIPOCATENA);
     ui_.TipoMolla->setCurrentIndex(p.PTIPOMOLLA);

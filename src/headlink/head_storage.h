@@ -16,11 +16,16 @@ public:
     HeadStorage(MainUi& ui, Bench& bench, Shell& shell, HeadLink& link, const Services& services)
         : ui_(ui), bench_(bench), shell_(shell), link_(link), s_(services) {}
 
-    std::function<void()> BottoneCalcolaClick; // the drone calculation, which rebuilds the image
+    // The parameter image must be built anew from the form (the drone calculation does it).
+    std::function<void()> parameterImageNeeded;
 
+    // The calibration fields of the form into the constants the measurement uses.
     void TestaParametriMisure();
+    // Ask the head for its parameter words.
     void LeggiTestaClick();
+    // Write the parameter image into the head, with its checksum.
     void ScriviTestaClick();
+    // "Conferma": recalculate and return the type lists to their stored entries.
     void KConfirmClick();
 
 private:

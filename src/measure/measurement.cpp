@@ -1,4 +1,5 @@
 #include "measure/measurement.h"
+#include "ui/colour.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -6,7 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "headlink/head_link.h"
+#include "bench/bench_engine.h"
 #include "measure/grid_colours.h"
 #include "ui/main_ui.h"
 #include "ui/measures_delegate.h"
@@ -76,39 +77,18 @@ void Measurement::attach(QWidget* window) {
 }
 
 void Measurement::readFieldsNow() {
-    measure::CycleInputs& in = bench_.measure.inputs;
-    measure::FieldTexts& t = in.texts;
-    t.tRecupero = ui_.tRecupero->text();
-    t.kmolla = ui_.kmolla->text();
-    t.Tptesta = ui_.Tptesta->text();
-    t.LBraccio = ui_.LBraccio->text();
-    t.RaggioBanco = ui_.RaggioBanco->text();
-    t.Lmolla = ui_.Lmolla->text();
-    t.lunghezzacatena = ui_.lunghezzacatena->text();
-    in.UM = ui_.UM->itemIndex();
-    in.F4en = ui_.F4en->isChecked();
-    in.DisAttenuazione = ui_.DisAttenuazione->isChecked();
-    in.TipoTesta = ui_.TipoTesta->currentIndex();
-    in.Bipenable = ui_.Bipenable->isChecked();
+    // The state is the truth: the switches show what the cycle will use.
+    const measure::CycleInputs& in = bench_.measure.inputs;
+    ui_.UM->setItemIndex(in.UM);
+    ui_.F4en->setChecked(in.F4en);
+    ui_.DisAttenuazione->setChecked(in.DisAttenuazione);
+    ui_.Bipenable->setChecked(in.Bipenable);
 }
 
 void Measurement::connectFields() {
+    // The field texts reach the cycle through the form (FormView); these switches are the cycle's own.
     measure::CycleInputs& in = bench_.measure.inputs;
-    const std::pair<LabeledEdit*, QString measure::FieldTexts::*> texts[] = {
-        {ui_.tRecupero, &measure::FieldTexts::tRecupero},
-        {ui_.kmolla, &measure::FieldTexts::kmolla},
-        {ui_.Tptesta, &measure::FieldTexts::Tptesta},
-        {ui_.LBraccio, &measure::FieldTexts::LBraccio},
-        {ui_.RaggioBanco, &measure::FieldTexts::RaggioBanco},
-        {ui_.Lmolla, &measure::FieldTexts::Lmolla},
-        {ui_.lunghezzacatena, &measure::FieldTexts::lunghezzacatena},
-    };
-    for (const auto& [edit, member] : texts)
-        QObject::connect(edit, &LabeledEdit::textChanged, window_,
-                         [&in, member](const QString& text) { in.texts.*member = text; });
     QObject::connect(ui_.UM, &RadioGroup::itemIndexChanged, window_, [&in](int i) { in.UM = i; });
-    QObject::connect(ui_.TipoTesta, &QComboBox::currentIndexChanged, window_,
-                     [&in](int i) { in.TipoTesta = i; });
     QObject::connect(ui_.F4en, &QCheckBox::toggled, window_, [&in](bool on) { in.F4en = on; });
     QObject::connect(ui_.DisAttenuazione, &QCheckBox::toggled, window_,
                      [&in](bool on) { in.DisAttenuazione = on; });
@@ -116,23 +96,13 @@ void Measurement::connectFields() {
 }
 
 void Measurement::Interprete() {
-    measure::CycleContext ctx;
-    ctx.test.active = ui_.Timer1->isActive();
-    ctx.test.T = bench_.test.T;
-    ctx.test.ENERGIA = bench_.test.ENERGIA;
-    ctx.test.CAPACITA = bench_.test.CAPACITA;
-    ctx.test.EFFICIENZA = bench_.test.EFFICIENZA;
-    ctx.test.LASTREC = bench_.history.LASTREC;
-    ctx.TIPOLINGUA = bench_.app.TIPOLINGUA;
-    ctx.ROSSO = bench_.colours.ROSSO;
-    ctx.VERDE = bench_.colours.VERDE;
-    ctx.COLORETESTO = bench_.colours.COLORETESTO;
+    const measure::CycleContext ctx = cycleContext(bench_);
     const measure::CycleResult& r =
         cycle_.run(bench_.measure, bench_.channels.MISURE, bench_.channels.FILTER, ctx);
 
     if (r.powerColour != bench_.link.POWERCOLOUR) {
         bench_.link.POWERCOLOUR = r.powerColour; // the Power button switches by this colour
-        paintPower(ui_, r.powerColour);
+        if (relaySwitched) relaySwitched();
     }
     showAlarm(r);
     if (r.status3) ui_.StatusBar1->setPanelText(3, *r.status3);
@@ -148,7 +118,7 @@ void Measurement::Interprete() {
     if (r.snapshotMax) snapshot(3);
     if (r.snapshotNom) snapshot(2);
     if (r.tpayload) ui_.tpayload->setText(*r.tpayload);
-    if (r.addStorico && AddStorico) AddStorico(r.cause());
+    if (r.addStorico && historyEvent) historyEvent(r.cause());
 }
 
 void Measurement::showLastFrames() {
@@ -236,7 +206,7 @@ void Measurement::repaintGrid() {
 }
 
 void Measurement::ColoreRiga(int row, uint8_t state) {
-    if (measure::ColoreRiga(bench_.measure.cellColours, row, state, ui_.Timer1->isActive(),
+    if (measure::ColoreRiga(bench_.measure.cellColours, row, state, bench_.testActive(),
                             bench_.colours.COLORETESTO))
         repaintGrid();
 }

@@ -24,8 +24,9 @@ class Measurement {
 public:
     Measurement(MainUi& ui, Bench& bench, const Services& services);
 
-    // A history row of this cycle's cause (wired to the history by the window).
-    std::function<void(const QString&)> AddStorico;
+    // What a cycle decided that other parts act on; TFSkytorq wires them.
+    std::function<void(const QString&)> historyEvent; // a history row with this cause
+    std::function<void()> relaySwitched;              // the frame's relay bit changed POWERCOLOUR
 
     // Once the controls exist: the table of where each text goes, the field inputs of the cycle,
     // the drawing and clicks of the measurement grid.

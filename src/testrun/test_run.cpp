@@ -1,4 +1,7 @@
 #include "testrun/test_run.h"
+#include "ui/colour.h"
+
+#include "bench/bench_engine.h"
 
 #include "common/conversions.h"
 #include "headlink/head_link.h"
@@ -46,7 +49,7 @@ void TestRun::startClick() {
         return;
     }
     link_.ReleBanco(true);
-    if (BottoneCalcolaClick) BottoneCalcolaClick();
+    if (figuresNeeded) figuresNeeded();
     for (int row = 1; row <= 24; ++row) {
         ui_.SKMEASURES->setCell(2, row, QString());
         ui_.SKMEASURES->setCell(3, row, QString());
@@ -118,7 +121,7 @@ void TestRun::endtestClick() {
     ui_.SKMEASURES->setCell(2, 5, fx(capacity, 3));
     double cap = 0;
     try {
-        cap = TxtToFloat(ui_.tcapbattdrone->text(), s_.clock->regional());
+        cap = TxtToFloat(bench_.form.tcapbattdrone, s_.clock->regional());
     } catch (const ConversionError&) {
         cap = 0; // no declared capacity: no efficiency
     }
@@ -134,21 +137,17 @@ void TestRun::endtestClick() {
 
 void TestRun::Timer1Timer() {
     TestState& t = bench_.test;
-    ++t.T;
+    double cap = 0;
+    try {
+        cap = TxtToFloat(bench_.form.tcapbattdrone, s_.clock->regional());
+    } catch (const ConversionError&) {
+        cap = 0; // a clock that ticks every second must not stop on a typing slip
+    }
+    testClockSecond(t, bench_.measure.live, cap);
     const QString running = SecToTime(static_cast<int32_t>(t.T));
     ui_.StatusBar1->setPanelText(3, QStringLiteral("Autonomia: ") + running);
     ui_.Autonomia1->setText(running);
     ui_.tempotest->setText(running);
-    double cap = 0;
-    try {
-        cap = TxtToFloat(ui_.tcapbattdrone->text(), s_.clock->regional());
-    } catch (const ConversionError&) {
-        cap = 0; // a clock that ticks every second must not stop on a typing slip
-    }
-    const measure::LiveSet& live = bench_.measure.live;
-    t.ENERGIA += live.POTENZA / 3600;
-    t.CAPACITA += live.CORRENTE / 3600;
-    t.EFFICIENZA = cap > 0 ? (t.CAPACITA - cap) * 100 / cap + 100 : 0;
 }
 
 void TestRun::Timer4Timer() {

@@ -18,7 +18,7 @@ public:
             const Services& services)
         : ui_(ui), bench_(bench), shell_(shell), link_(link), history_(history), s_(services) {}
 
-    std::function<void()> BottoneCalcolaClick;
+    std::function<void()> figuresNeeded;     // the drone figures must be calculated before a test
     std::function<void()> displaysRewritten; // the live displays must be written again in full
 
     void startClick();

@@ -10,14 +10,12 @@ QString Weighing::fx(double v, int decimals) const {
 
 void Weighing::setCurrentZero(double counts) {
     bench_.measure.constants.OFFSETCORRENTE = counts;
-    // The drone calculation (every test start) reloads the current zero from this label: it must
-    // hold the zero just taken, at full precision, or the test would run on the old one.
     ui_.tn0current->setText(general(counts, s_.clock->regional()));
 }
 
 void Weighing::endtest2Click() {
     if (!link_.TestConnesso()) return;
-    if (ui_.Timer1->isActive()) {
+    if (bench_.testActive()) {
         shell_.ShowProgress(100,
                             shell_.tr2(QStringLiteral("Azzeramento non possibile durante il test"),
                                        QStringLiteral("Zeroing not possible during the test")),
@@ -45,9 +43,10 @@ void Weighing::Azzeramento() {
     ui_.SKMEASURES1->setCell(2, 2, fx(m.zeroing.OFFSETF2, 2));
     ui_.SKMEASURES1->setCell(3, 2, fx(m.zeroing.OFFSETF3, 2));
     m.zeroing.VTARA = m.zeroing.OFFSETF1 + m.zeroing.OFFSETF2 + m.zeroing.OFFSETF3 - m.zeroing.OFFSETF4;
-    ui_.pesotara->setText(fx(m.zeroing.VTARA, 0));
-    ui_.Ttara->setText(ui_.pesotara->text());
-    ui_.Tptesta->setText(ui_.pesotesta->text());
+    bench_.form.pesotara = fx(m.zeroing.VTARA, 0);
+    bench_.form.Tptesta = bench_.form.pesotesta;
+    ui_.Ttara->setText(bench_.form.pesotara);
+    if (formChanged) formChanged();
     ui_.GY21->setText(general(m.constants.XXGOFFSET, s_.clock->regional()));
     ui_.GY22->setText(general(m.constants.YYGOFFSET, s_.clock->regional()));
     m.zeroing.VCARICO = 0;
@@ -79,7 +78,7 @@ double Weighing::askWeight(const QString& title, const QString& prompt) {
 }
 
 void Weighing::setMaxDroneWeightByHead() {
-    switch (ui_.TipoTesta->currentIndex()) {
+    switch (bench_.form.TipoTesta) {
     case 0:
         ui_.tpesodronemax->setText(QStringLiteral("1000"));
         break;
@@ -115,12 +114,14 @@ void Weighing::AzzeraconpesoClick() {
     measure::Zeroing& z = m.zeroing;
     z.VPESO = StrToFloat(answer, regional);
     ui_.tpesodrone->setText(fx(z.VPESO, 0));
-    z.VTESTA = TxtToInt(ui_.pesotesta->text(), regional,
+    figures::Form& f = bench_.form;
+    z.VTESTA = TxtToInt(f.pesotesta, regional,
                         [this](const QString& msg) { s_.dialogs->message(msg, Dialogs::Icon::Information); });
-    ui_.Tptesta->setText(ui_.pesotesta->text());
+    f.Tptesta = f.pesotesta;
     z.VTARA -= z.VPESO;
-    ui_.pesotara->setText(fx(z.VTARA, 0));
-    ui_.Ttara->setText(ui_.pesotara->text());
+    f.pesotara = fx(z.VTARA, 0);
+    ui_.Ttara->setText(f.pesotara);
+    if (formChanged) formChanged();
     ui_.tpayloadmax->setText(fx(z.VTARA + z.VPESO + z.VTESTA, 0));
     setMaxDroneWeightByHead();
     if (displaysRewritten) displaysRewritten();
@@ -147,11 +148,13 @@ void Weighing::Bazzerapeso1Click() {
 
 void Weighing::Bcatturapeso1Click() {
     measure::MeasureState& m = bench_.measure;
+    figures::Form& f = bench_.form;
     m.zeroing.VTARA = 0;
-    ui_.pesotara->setText(QStringLiteral("0"));
+    f.pesotara = QStringLiteral("0");
     m.zeroing.VTESTA = (m.live.F1 + m.live.F2 + m.live.F3 - m.live.F4) * m.forces.RECERRORE;
-    ui_.pesotesta->setText(fx(m.zeroing.VTESTA, 0));
-    ui_.Ttara->setText(ui_.pesotara->text());
-    ui_.Tptesta->setText(ui_.pesotesta->text());
+    f.pesotesta = fx(m.zeroing.VTESTA, 0);
+    f.Tptesta = f.pesotesta;
+    ui_.Ttara->setText(f.pesotara);
+    if (formChanged) formChanged();
     if (displaysRewritten) displaysRewritten();
 }

@@ -16,6 +16,7 @@ public:
         : ui_(ui), bench_(bench), shell_(shell), link_(link), s_(services) {}
 
     std::function<void()> displaysRewritten; // the live displays must be written again in full
+    std::function<void()> formChanged;       // fields of the form were set by a weighing
 
     void endtest2Click();
     void Azzeramento();

@@ -1,4 +1,5 @@
 #include "ui/measures_delegate.h"
+#include "ui/colour.h"
 
 #include "bench/bench.h"
 #include "measure/grid_colours.h"

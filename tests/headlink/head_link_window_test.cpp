@@ -104,7 +104,7 @@ TEST_F(HeadLinkWindow, MeasurementFramesFillTheHeadGridAndCountTheRate) {
     TFSkytorq& w = startWithHeadOn("COM1");
     w.bench.channels.FILTER = 1; // each frame shows as it is
     int cycles = 0;
-    w.headLink.Interprete = [&] { ++cycles; };
+    w.headLink.frameAccepted = [&] { ++cycles; };
     QStringList fields;
     for (int i = 1; i <= 22; ++i)
         fields << QString::number(i) + ".5";
@@ -133,7 +133,7 @@ TEST_F(HeadLinkWindow, MeasurementFramesFillTheHeadGridAndCountTheRate) {
 TEST_F(HeadLinkWindow, ABadFieldDropsTheFrameWithoutStoppingTheBench) {
     TFSkytorq& w = startWithHeadOn("COM1");
     int cycles = 0;
-    w.headLink.Interprete = [&] { ++cycles; };
+    w.headLink.frameAccepted = [&] { ++cycles; };
     QStringList fields;
     for (int i = 0; i < 22; ++i)
         fields << "7";
@@ -155,7 +155,7 @@ TEST_F(HeadLinkWindow, ABadFieldDropsTheFrameWithoutStoppingTheBench) {
 TEST_F(HeadLinkWindow, AnOversizedReadIsDroppedWithError) {
     TFSkytorq& w = startWithHeadOn("COM1");
     int cycles = 0;
-    w.headLink.Interprete = [&] { ++cycles; };
+    w.headLink.frameAccepted = [&] { ++cycles; };
     QByteArray flood;
     while (flood.size() < 4000)
         flood += measurement(tabbed(22, "1"));
@@ -265,7 +265,7 @@ TEST_F(HeadLinkWindow, AbsoluteValuesClearTheOffsets) {
 TEST_F(HeadLinkWindow, ParameterListAndIdentificationFillTheFields) {
     TFSkytorq& w = startWithHeadOn("COM1");
     int loads = 0;
-    w.headLink.TestaParametriMisure = [&] { ++loads; };
+    w.headLink.parametersReceived = [&] { ++loads; };
     QStringList words = {"FFFF", "0010", "0000", "03E8", "03E8", "03E8", "0026", "0780",
                          "2710", "0FA0", "145A", "FFEE", "3CF1", "043B", "00CF", "0014",
                          "09C4", "FFFB", "03FD", "0014", "0015", "0016", "0017", "0018"};
@@ -334,7 +334,7 @@ TEST_F(HeadLinkWindow, APollDoesNotStartInsideAPoll) {
     TFSkytorq& w = *window;
     w.bench.channels.FILTER = 1;
     int cycles = 0;
-    w.headLink.Interprete = [&] { ++cycles; };
+    w.headLink.frameAccepted = [&] { ++cycles; };
     // A parameter list whose version does not start with a digit asks the integer reader, which
     // shows a box; the frames after it in the same read must each be handled once, in order.
     QStringList words;

@@ -42,8 +42,8 @@ protected:
         return w;
     }
     void countFrames() {
-        auto inner = window->headLink.Interprete;
-        window->headLink.Interprete = [this, inner] {
+        auto inner = window->headLink.frameAccepted;
+        window->headLink.frameAccepted = [this, inner] {
             ++frames;
             if (inner) inner();
         };
@@ -273,8 +273,8 @@ protected:
         ASSERT_TRUE(sim.startHead(QStringLiteral("COM1"), links.path())) << "the simulator did not come up";
 
         TFSkytorq& w = startOnPorts();
-        auto inner = w.headLink.Interprete;
-        w.headLink.Interprete = [this, inner] {
+        auto inner = w.headLink.frameAccepted;
+        w.headLink.frameAccepted = [this, inner] {
             ++frames;
             if (inner) inner();
         };

@@ -8,6 +8,7 @@
 
 #include "measure/grid_colours.h"
 #include "support/window_fixture.h"
+#include "ui/colour.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ TEST_F(MeasurementWindow, RowColoursChangeOnlyDuringATest) {
                        w.ui.SKMEASURES->visualItemRect(w.ui.SKMEASURES->item(5, 1)).center());
     EXPECT_EQ(paintOf(1, 5).text, text);
 
-    w.ui.Timer1->start();
+    w.bench.test.MODE = 1; // a test runs
     feed(lifted);
     EXPECT_EQ(paintOf(0, 22).text, measure::kRed);
     EXPECT_EQ(paintOf(3, 22).background, measure::kBlue);
@@ -243,7 +244,7 @@ TEST_F(MeasurementWindow, RowColoursChangeOnlyDuringATest) {
 
     // After the test a flagged row keeps its colours until the scheme is applied again.
     QTest::mouseDClick(w.ui.SKMEASURES->viewport(), Qt::LeftButton, {}, row5);
-    w.ui.Timer1->stop();
+    w.bench.test.MODE = 0;
     QTest::mouseClick(w.ui.SKMEASURES->viewport(), Qt::LeftButton, {}, row5);
     EXPECT_EQ(paintOf(2, 5).background, measure::kRed);
     w.measurement.ColoreMisure(0xD6DCE4, text, 0xDDEBF7, 0xD6DCE4, 0x44546A);
@@ -390,7 +391,7 @@ TEST_F(MeasurementWindow, OneHistoryRowPerCycleWhileTheTestRuns) {
     EXPECT_TRUE(historyCauses().isEmpty());
     EXPECT_EQ(column(3), column(1));
 
-    w.ui.Timer1->start();
+    w.bench.test.MODE = 1;  // a test runs
     r.currentCount = 20000; // a current step and a new maximum: the maximum names the row
     feed(r);
     feed(r); // nothing moved since the row
@@ -404,7 +405,7 @@ TEST_F(MeasurementWindow, OneHistoryRowPerCycleWhileTheTestRuns) {
     EXPECT_EQ(historyCauses(), (QStringList{"I max", "Dcorrente", "Dforza", "DTempo"}));
     EXPECT_EQ(w.measurement.lastResult().cause(), "DTempo");
 
-    w.ui.Timer1->stop();
+    w.bench.test.MODE = 0;
     r.cell1 = 2000;
     feed(r);
     EXPECT_EQ(historyCauses().size(), 4);

@@ -170,7 +170,7 @@ TEST_F(Shell, DebugViewShowsTechnicianControlsAndTogglingTwiceRestoresThem) {
 
 TEST_F(Shell, ExitIsRefusedWhileATestRuns) {
     TFSkytorq& w = start();
-    w.ui.Timer1->start();
+    w.bench.test.MODE = 1; // a test runs
     QStringList shown;
     ts.delay.onWait = [&](int) { shown << w.ui.PannelloAttesa->caption(); };
     w.ui.MenuItem16->trigger();
@@ -235,10 +235,10 @@ TEST_F(Shell, ExitKeepsTheConfigurationKeysItDoesNotOwn) {
 
 TEST_F(Shell, ClosingTheWindowTakesTheExitRoad) {
     TFSkytorq& w = start();
-    w.ui.Timer1->start();
+    w.bench.test.MODE = 1; // a test runs
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(ts.processExit.codes.empty());
-    w.ui.Timer1->stop();
+    w.bench.test.MODE = 0;
     w.close();
     EXPECT_EQ(ts.processExit.codes, std::vector<int>{0});
 }

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "support/window_fixture.h"
+#include "ui/colour.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(TestRunWindow, FullZeroingTakesTheDisplayedForces) {
 TEST_F(TestRunWindow, ZeroingIsRefusedDuringATestAndWithoutTheHead) {
     TFSkytorq& w = startAlive();
     w.bench.measure.zeroing.OFFSETF1 = 7;
-    w.ui.Timer1->start();
+    w.bench.test.MODE = 1; // a test runs
     w.weighing.endtest2Click();
     EXPECT_EQ(shown, QStringList{"Azzeramento non possibile durante il test||3000"});
     EXPECT_TRUE(ts.dialogs.messages.isEmpty());

@@ -269,8 +269,8 @@ TEST_F(ReplayTool, SameChannelsAsTheProgramFedOverAPseudoTerminal) {
     linkAs(QStringLiteral("COM1"), head.terminal());
     TFSkytorq& w = startOnPorts();
     std::vector<std::vector<double>> channels, live;
-    auto inner = w.headLink.Interprete;
-    w.headLink.Interprete = [&, inner] {
+    auto inner = w.headLink.frameAccepted;
+    w.headLink.frameAccepted = [&, inner] {
         if (inner) inner();
         const auto& M = w.bench.channels.MISURE;
         channels.emplace_back(M.begin(), M.begin() + kChannels);

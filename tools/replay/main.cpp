@@ -2,21 +2,17 @@
 // code, one TSV line per accepted measurement frame (see README.md at the top of the tree).
 
 #include <cstdio>
-#include <QApplication>
+#include <QCoreApplication>
 
 #include "replay_options.h"
 #include "replay_run.h"
 
 int main(int argc, char** argv) {
-    // Headless unless the caller chose a platform.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window's pictures live in the static GUI library, as for the program itself.
-    Q_INIT_RESOURCE(resources);
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv); // arguments and the system's locale; no window, no event loop
 
     QString message;
     bool help = false;
-    const auto options = parseReplayOptions(QApplication::arguments(), message, help);
+    const auto options = parseReplayOptions(QCoreApplication::arguments(), message, help);
     if (!options) {
         std::fprintf(help ? stdout : stderr, "%s", message.toLocal8Bit().constData());
         return help ? 0 : 2;

@@ -21,7 +21,12 @@ std::optional<ReplayOptions> parseReplayOptions(const QStringList& arguments, QS
     const QCommandLineOption test(
         QStringLiteral("test"),
         QStringLiteral("A test runs from the first poll (history causes, test clock)."));
-    p.addOptions({help, dir, pollBytes, test});
+    const QCommandLineOption config(
+        QStringLiteral("config"),
+        QStringLiteral("Bench configuration to take the constants and limits from. Default: Skytorq.ini "
+                       "of the working folder; the bench's design values where it has none."),
+        QStringLiteral("FILE"));
+    p.addOptions({help, dir, pollBytes, test, config});
     p.addPositionalArgument(QStringLiteral("CAPTURE"),
                             QStringLiteral("Raw bytes as received from the head."));
 
@@ -47,6 +52,7 @@ std::optional<ReplayOptions> parseReplayOptions(const QStringList& arguments, QS
     o.capture = positional.first();
     o.dir = p.value(dir);
     o.test = p.isSet(test);
+    o.config = p.value(config);
     if (p.isSet(pollBytes)) {
         bool ok = false;
         const int n = p.value(pollBytes).toInt(&ok);

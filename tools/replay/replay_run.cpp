@@ -3,27 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaObject>
-#include <QTimer>
+#include <QLocale>
 #include <string>
 
-#include "app/real_services.h"
-#include "app/tfskytorq.h"
+#include "bench/bench_engine.h"
+#include "common/conversions.h"
 #include "headlink/memory_port.h"
 #include "measure/replay_fields.h"
-#include "replay_services.h"
 
 namespace {
 
 constexpr int64_t kPollsPerSecond = 100; // Timer2 runs every 10 ms
-
-// Runs a timer's handler through the window's own wiring (and its error guard), as the event
-// loop would when the timer fires.
-void fire(QTimer* timer) {
-    if (!QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection))
-        std::fprintf(stderr, "skytorq-replay: cannot run the handler of %s\n",
-                     qPrintable(timer->objectName()));
-}
 
 void appendField(std::string& line, const QString& text) {
     line.push_back('\t');
@@ -67,27 +57,28 @@ int runReplay(const ReplayOptions& o, const QByteArray& capture, std::FILE* out,
                      o.dir.toLocal8Bit().constData());
         return 1;
     }
-
-    SilentBeeper beeper;
-    SystemClock clock;
-    NoDelay delay;
-    StderrDialogs dialogs;
-    IgnoredExit processExit;
-    MemoryPort port; // opens any port name: the head is the capture
-    const Services services{&beeper, &clock, &delay, &dialogs, &processExit, &port};
-
-    // The program's own start-up, in the working folder: configuration, record, port, log book.
-    TFSkytorq window(services);
-    MainUi& ui = window.ui;
-    for (QTimer* t : {ui.Timer2, ui.Timer3, ui.Timer4})
-        t->stop(); // the replay runs them, poll by poll
-    if (o.test) {
-        ui.Timer1->start(); // never fires without an event loop; it only says a test is running
-        window.bench.test.MODE = 1;
+    const QString config = o.config.isEmpty() ? QStringLiteral("Skytorq.ini") : o.config;
+    if (!o.config.isEmpty() && !QFileInfo(config).isFile()) {
+        std::fprintf(err, "skytorq-replay: cannot read the configuration %s: no such file\n",
+                     config.toLocal8Bit().constData());
+        return 1;
     }
 
-    for (const auto& [name, value] :
-         measure::cycleSettings(window.bench.measure, window.bench.channels.FILTER))
+    // The bench as the program starts it: its design values, then "Conferma" over them.
+    const Regional regional = Regional::fromLocale(QLocale::system());
+    Bench bench;
+    const figures::Readers read{[&](const QString& s) {
+                                    return TxtToInt(s, regional, [err](const QString& m) {
+                                        std::fprintf(err, "skytorq-replay: %s\n",
+                                                     m.toLocal8Bit().constData());
+                                    });
+                                },
+                                [&](const QString& s) { return TxtToFloat(s, regional); }};
+    if (const auto failure = confirmSettings(bench, regional, read).failure)
+        std::fprintf(err, "skytorq-replay: %s\n", failure->what());
+    if (o.test) bench.test.MODE = 1;
+
+    for (const auto& [name, value] : measure::cycleSettings(bench.measure, bench.channels.FILTER))
         std::fprintf(out, "# %s=%s\n", name.toLocal8Bit().constData(), value.toLocal8Bit().constData());
 
     std::string line = "frame";
@@ -98,48 +89,42 @@ int runReplay(const ReplayOptions& o, const QByteArray& capture, std::FILE* out,
     line += "\talarm\tcause\n";
     std::fputs(line.c_str(), out);
 
+    BenchEngine engine(bench, regional);
     int frame = 0;
-    const auto inner = window.headLink.Interprete;
-    window.headLink.Interprete = [&] {
+    engine.cycled = [&] {
         ++frame;
-        if (inner) inner(); // should it throw, the guard reports it and the frame has no line
-        const Bench& b = window.bench;
         line = std::to_string(frame);
         for (int i = 0; i <= 22; ++i)
-            appendFull(line, b.channels.MISURE[static_cast<size_t>(i)]);
-        for (double v : measure::liveColumns(b.measure))
+            appendFull(line, bench.channels.MISURE[static_cast<size_t>(i)]);
+        for (double v : measure::liveColumns(bench.measure))
             appendField(line, measure::replayNumber(v));
-        const measure::CycleResult& r = window.measurement.lastResult();
+        const measure::CycleResult& r = engine.lastResult();
         appendField(line, QString::number(r.alarm.code));
         appendField(line, r.cause());
         line.push_back('\n');
         std::fputs(line.c_str(), out);
     };
 
+    MemoryPort port; // opens any port name: the head is the capture
+    port.open(QStringLiteral("COM1"));
     port.setLine(capture);
     int64_t polls = 0;
-    int dropped = window.headLink.badFrames();
+    int dropped = engine.badFrames();
     do {
         port.deliver(o.pollBytes);
-        fire(ui.Timer2);
+        engine.poll(port);
         ++polls;
-        if (window.headLink.badFrames() != dropped) {
-            dropped = window.headLink.badFrames();
+        if (engine.badFrames() != dropped) {
+            dropped = engine.badFrames();
             std::fprintf(err, "skytorq-replay: frame dropped after frame %d (poll %lld): %s\n", frame,
-                         static_cast<long long>(polls),
-                         ui.StatusBar1->panelText(1).toLocal8Bit().constData());
+                         static_cast<long long>(polls), engine.lastBadFrame().toLocal8Bit().constData());
         }
-        if (polls % kPollsPerSecond == 0) {
-            fire(ui.Timer4);
-            if (ui.Timer1->isActive()) fire(ui.Timer1);
-            fire(ui.Timer3);
-        }
+        if (polls % kPollsPerSecond == 0) engine.everySecond();
     } while (port.lineRemaining() > 0);
-    window.headLink.Interprete = inner;
 
     std::fprintf(err, "skytorq-replay: %lld bytes in %lld polls, %d frames, %d dropped\n",
                  static_cast<long long>(capture.size()), static_cast<long long>(polls), frame,
-                 window.headLink.badFrames());
+                 engine.badFrames());
     if (std::fflush(out) != 0 || std::ferror(out)) {
         std::fprintf(err, "skytorq-replay: cannot write the output\n");
         return 1;

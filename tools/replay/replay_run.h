@@ -1,5 +1,5 @@
 #pragma once
-// One replay: the program's own start-up in a working folder, then a capture fed through the real
+// One replay: the bench as the program starts it in a working folder, then a capture fed through the real
 // poll, receiver, decoder and measurement cycle, one TSV line per accepted measurement frame.
 
 #include <cstdio>
@@ -10,5 +10,5 @@
 // Reads the whole capture; false with `error` set when it is missing or unreadable.
 bool readCapture(const QString& path, QByteArray& bytes, QString& error);
 
-// Runs the replay (a QApplication must exist); the exit code of the program.
+// Runs the replay on the program's core alone (no window); the exit code of the program.
 int runReplay(const ReplayOptions& options, const QByteArray& capture, std::FILE* out, std::FILE* err);
