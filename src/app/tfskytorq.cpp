@@ -13,10 +13,27 @@
 #include "ui/power_button.h"
 
 TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
-    : QMainWindow(parent), shell(ui, bench, services), headLink(ui, bench, shell, services),
-      history(ui, bench, services), headStorage(ui, bench, shell, headLink, services),
-      figures(ui, bench, shell, services), weighing(ui, bench, shell, headLink, services),
-      testRun(ui, bench, shell, headLink, history, services), measurement(ui, bench, services), s_(services) {
+    // Each handler gets the rooms of the window it works in.
+    : QMainWindow(parent), shell(ui.room<MenuUi>(), ui.room<OverlaysUi>(), ui.room<PagesUi>(),
+                                 ui.room<AdcPageUi>(), ui.room<TextPagesUi>(), bench, services),
+      headLink(ui.room<MenuUi>(), ui.room<MiddleColumnUi>(), ui.room<SettingsPageUi>(), ui.room<AdcPageUi>(),
+               ui.room<LinkPageUi>(), ui.room<CalibrazionePageUi>(), ui.room<WindowFrameUi>(), bench, shell,
+               services),
+      history(ui.room<MiddleColumnUi>(), ui.room<MisurePageUi>(), bench, services),
+      headStorage(ui.room<SettingsPageUi>(), ui.room<LinkPageUi>(), ui.room<TextPagesUi>(), bench, shell,
+                  headLink, services),
+      figures(ui.room<LeftColumnUi>(), ui.room<MiddleColumnUi>(), ui.room<DatiPageUi>(),
+              ui.room<MisurePageUi>(), ui.room<SettingsPageUi>(), ui.room<AdcPageUi>(), ui.room<LinkPageUi>(),
+              ui.room<WindowFrameUi>(), bench, shell, services),
+      weighing(ui.room<MiddleColumnUi>(), ui.room<BaricentroPageUi>(), ui.room<AdcPageUi>(),
+               ui.room<CalibrazionePageUi>(), bench, shell, headLink, services),
+      testRun(ui.room<OverlaysUi>(), ui.room<LeftColumnUi>(), ui.room<MiddleColumnUi>(),
+              ui.room<MisurePageUi>(), ui.room<TimersUi>(), ui.room<WindowFrameUi>(), bench, shell, headLink,
+              history, services),
+      measurement(ui.room<OverlaysUi>(), ui.room<LeftColumnUi>(), ui.room<MiddleColumnUi>(),
+                  ui.room<BaricentroPageUi>(), ui.room<SettingsPageUi>(), ui.room<WindowFrameUi>(), bench,
+                  services),
+      s_(services) {
     ui.build(this);
     wire();
     // A step that fails (a field that is not a number) is reported and ends the start-up there;

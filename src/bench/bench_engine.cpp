@@ -29,8 +29,9 @@ void testClockSecond(TestState& t, const measure::LiveSet& live, double capacity
 }
 
 QString badFrameText(const MeasurementFrame& m, int dropped, uint16_t TIPOLINGUA) {
-    const QString text = TIPOLINGUA == 1 ? QStringLiteral("Field %1 is not a number: '%2' (frames dropped: %3)")
-                                         : QStringLiteral("Campo %1 non numerico: '%2' (pacchetti scartati: %3)");
+    const QString text = TIPOLINGUA == 1
+                             ? QStringLiteral("Field %1 is not a number: '%2' (frames dropped: %3)")
+                             : QStringLiteral("Campo %1 non numerico: '%2' (pacchetti scartati: %3)");
     return text.arg(m.badIndex + 1).arg(m.badText).arg(dropped);
 }
 

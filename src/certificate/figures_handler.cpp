@@ -19,21 +19,21 @@ void Figures::BottoneCalcolaClick() {
 
     // What the steps carried out produced, step by step.
     const auto done = [&](int step) { return r.stepsDone >= step; };
-    if (done(2)) ui_.Ttara->setText(r.Ttara);
+    if (done(2)) adc_.Ttara->setText(r.Ttara);
     if (done(4)) {
-        ui_.tvbattdrone->setText(r.tvbattdrone);
-        ui_.tspuntobattdrone->setText(r.tspuntobattdrone);
+        dati_.tvbattdrone->setText(r.tvbattdrone);
+        dati_.tspuntobattdrone->setText(r.tspuntobattdrone);
     }
     if (done(6)) {
-        ui_.content->window()->setWindowTitle(r.caption);
-        ui_.StatusBar1->setPanelText(2, r.operatorPanel);
+        frame_.content->window()->setWindowTitle(r.caption);
+        frame_.StatusBar1->setPanelText(2, r.operatorPanel);
     }
-    if (done(8)) ui_.rcab->setText(r.rcab);
-    if (done(9)) ui_.rcab1->setText(r.rcab1);
+    if (done(8)) dati_.rcab->setText(r.rcab);
+    if (done(9)) dati_.rcab1->setText(r.rcab1);
     if (done(13)) {
-        ui_.tdiamax->setText(r.tdiamax);
-        ui_.SKSTATUS->setCell(1, 2, r.propOnHead);
-        ui_.DisAttenuazione->setVisible(r.showDisAttenuazione);
+        dati_.tdiamax->setText(r.tdiamax);
+        left_.SKSTATUS->setCell(1, 2, r.propOnHead);
+        middle_.DisAttenuazione->setVisible(r.showDisAttenuazione);
         if (r.geometryMessage && bench_.app.TIPOLINGUA <= 1) {
             const bool it = bench_.app.TIPOLINGUA == 0;
             shell_.ShowProgress(100, it ? r.geometryMessage->italian : r.geometryMessage->english,
@@ -41,17 +41,17 @@ void Figures::BottoneCalcolaClick() {
         }
     }
     if (done(14)) {
-        ui_.TperditeFrame->setText(r.TperditeFrame);
-        ui_.tperditaframe1->setText(r.TperditeFrame);
+        dati_.TperditeFrame->setText(r.TperditeFrame);
+        misure_.tperditaframe1->setText(r.TperditeFrame);
     }
     if (done(16))
         for (int row = 1; row <= 24; ++row) {
             const auto& p = r.param[static_cast<size_t>(row)];
-            ui_.ParamTesta->setCell(0, row, p[0]);
-            if (row <= 19) ui_.ParamTesta->setCell(2, row, p[2]);
+            linkPage_.ParamTesta->setCell(0, row, p[0]);
+            if (row <= 19) linkPage_.ParamTesta->setCell(2, row, p[2]);
         }
-    if (done(17)) ui_.PesoTotaleBanco->setText(r.PesoTotaleBanco);
-    if (done(18) && r.tpesodronemax) ui_.tpesodronemax->setText(*r.tpesodronemax);
+    if (done(17)) settings_.PesoTotaleBanco->setText(r.PesoTotaleBanco);
+    if (done(18) && r.tpesodronemax) middle_.tpesodronemax->setText(*r.tpesodronemax);
     if (displaysRewritten) displaysRewritten();
     if (r.failure) throw *r.failure; // reported by the handler guard, like any bad number
 }

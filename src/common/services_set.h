@@ -2,7 +2,8 @@
 // The services one window uses; whoever creates the window owns them.
 
 #include "common/services.h"
-#include "headlink/serial_port.h"
+
+class SerialPort; // headlink/serial_port.h
 
 struct Services {
     Beeper* beeper = nullptr;

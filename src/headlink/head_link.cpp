@@ -12,8 +12,11 @@ constexpr uint16_t kLifeAfterData = 10;    // silence allowed after the last byt
 constexpr int kSearchPorts = 30;
 } // namespace
 
-HeadLink::HeadLink(MainUi& ui, Bench& bench, Shell& shell, const Services& services)
-    : ui_(ui), bench_(bench), shell_(shell), s_(services) {}
+HeadLink::HeadLink(MenuUi& menus, MiddleColumnUi& middle, SettingsPageUi& settings, AdcPageUi& adc,
+                   LinkPageUi& linkPage, CalibrazionePageUi& calibrazione, WindowFrameUi& frame, Bench& bench,
+                   Shell& shell, const Services& services)
+    : menus_(menus), middle_(middle), settings_(settings), adc_(adc), linkPage_(linkPage),
+      calibrazione_(calibrazione), frame_(frame), bench_(bench), shell_(shell), s_(services) {}
 
 QString HeadLink::tr2(const char* italian, const char* english) const {
     return shell_.tr2(QString::fromUtf8(italian), QString::fromUtf8(english));
@@ -24,12 +27,12 @@ QString HeadLink::tr2(const char* italian, const char* english) const {
 bool HeadLink::OpenPort(const QString& name) {
     s_.serial->close();
     const bool opened = s_.serial->open(name);
-    ui_.StatusBar1->setPanelText(0, name);
+    frame_.StatusBar1->setPanelText(0, name);
     if (!opened) {
-        ui_.StatusBar1->setPanelText(
+        frame_.StatusBar1->setPanelText(
             1, tr2("Attenzione errore apertura porta seriale", "Error: serial port disconnected"));
     } else {
-        ui_.StatusBar1->setPanelText(
+        frame_.StatusBar1->setPanelText(
             1, tr2("Apertura porta seriale 115200,8,2", "Serial port opened 115200,8,2"));
         bench_.link.COUNTER = kLifeAfterOpen;
         s_.beeper->beep(2000, 300);
@@ -55,47 +58,47 @@ bool HeadLink::TestConnesso() {
 }
 
 void HeadLink::LFrequenzaRxClick() {
-    if (OpenPort(portName(ui_.SerialChannel->currentIndex()))) {
+    if (OpenPort(portName(middle_.SerialChannel->currentIndex()))) {
         bench_.link.COUNTER = kLifeAfterConnect;
         return;
     }
     for (int n = 1; n <= kSearchPorts; ++n) {
         if (!OpenPort(QStringLiteral("COM%1").arg(n))) continue;
         // Showing the port found is not a new choice of the user: it must not open it again.
-        const QSignalBlocker quiet(ui_.SerialChannel);
-        ui_.SerialChannel->setCurrentIndex(n - 1);
+        const QSignalBlocker quiet(middle_.SerialChannel);
+        middle_.SerialChannel->setCurrentIndex(n - 1);
         bench_.link.COUNTER = kLifeAfterConnect;
         return;
     }
 }
 
 void HeadLink::SerialChannelChange() {
-    OpenPort(portName(ui_.SerialChannel->currentIndex()));
+    OpenPort(portName(middle_.SerialChannel->currentIndex()));
 }
 
 void HeadLink::link1Change(bool byUser) {
     if (!byUser) return;
-    if (ui_.link1->isChecked()) {
+    if (adc_.link1->isChecked()) {
         LFrequenzaRxClick();
         LLINKClick(true);
     } else {
         LLINKClick(true); // the head stops streaming while the port can still tell it
-        ui_.lfrequenzarx->setCaption(QStringLiteral("Link stopped"));
+        middle_.lfrequenzarx->setCaption(QStringLiteral("Link stopped"));
         OpenPort(QStringLiteral("COM0"));
     }
 }
 
 void HeadLink::Timer3Timer() {
     if (polling_) return;
-    if (!ui_.link1->isChecked()) {
-        ui_.StatusBar1->setPanelText(1, tr2("LINK INTERROTTO", "LINK BREAKED"));
+    if (!adc_.link1->isChecked()) {
+        frame_.StatusBar1->setPanelText(1, tr2("LINK INTERROTTO", "LINK BREAKED"));
         return;
     }
     if (bench_.link.COUNTER > 0) {
         if (--bench_.link.COUNTER == 0) {
             s_.beeper->beep(600, 600);
-            ui_.StatusBar1->setPanelText(1, tr2("USB SCONNESSO", "USB DISCONECTED"));
-            ui_.lfrequenzarx->setCaption(tr2("CONNETTI", "CONNECT"));
+            frame_.StatusBar1->setPanelText(1, tr2("USB SCONNESSO", "USB DISCONECTED"));
+            middle_.lfrequenzarx->setCaption(tr2("CONNETTI", "CONNECT"));
         }
         return;
     }
@@ -117,7 +120,7 @@ void HeadLink::Timer2Timer() {
             return FrameAction::StopRead; // the rest of this read is lost; the next "[" resyncs
         case Outcome::Accepted:
             ++bench_.link.SPEED;
-            ui_.lfrequenzarx->setCaption(QStringLiteral("RX: %1 s/s").arg(bench_.link.CSPEED));
+            middle_.lfrequenzarx->setCaption(QStringLiteral("RX: %1 s/s").arg(bench_.link.CSPEED));
             if (frameAccepted) frameAccepted();
             break;
         case Outcome::Other:
@@ -126,7 +129,7 @@ void HeadLink::Timer2Timer() {
         return FrameAction::Continue;
     });
     if (r.refill) bench_.link.COUNTER = kLifeAfterData;
-    if (r.overflow) ui_.lfrequenzarx->setCaption(QStringLiteral("Error"));
+    if (r.overflow) middle_.lfrequenzarx->setCaption(QStringLiteral("Error"));
 }
 
 bool HeadLink::EstraiMisure(std::string_view frame) {
@@ -147,7 +150,7 @@ HeadLink::Outcome HeadLink::decodeAndApply(std::string_view frame) {
     if (const auto* p = std::get_if<ParameterList>(&decoded)) {
         applyParameterList(*p);
     } else if (const auto* v = std::get_if<IdentificationFrame>(&decoded)) {
-        ui_.StatusBar1->setPanelText(1, v->text);
+        frame_.StatusBar1->setPanelText(1, v->text);
         applyIdentification(v->identification, false);
         s_.beeper->beep(2000, 300);
     } else if (const auto* e = std::get_if<HeadMessage>(&decoded)) {
@@ -158,13 +161,13 @@ HeadLink::Outcome HeadLink::decodeAndApply(std::string_view frame) {
 
 void HeadLink::applyMeasurementTexts(const MeasurementFrame& m) {
     for (int i = 0; i < m.texts; ++i)
-        ui_.StringGrid2->setCell(1, i + 1, m.text(i));
+        linkPage_.StringGrid2->setCell(1, i + 1, m.text(i));
 }
 
 void HeadLink::reportBadFrame(const MeasurementFrame& m) {
     ++badFrames_;
     // A modal box per frame would stop the bench; the status bar keeps the last one and a count.
-    ui_.StatusBar1->setPanelText(
+    frame_.StatusBar1->setPanelText(
         1, shell_
                .tr2(QStringLiteral("Campo %1 non numerico: '%2' (pacchetti scartati: %3)"),
                     QStringLiteral("Field %1 is not a number: '%2' (frames dropped: %3)"))
@@ -180,7 +183,7 @@ void HeadLink::applyParameterList(const ParameterList& p) {
     figures::Form& f = bench_.form;
     for (int row = 1; row <= ParameterList::kWords; ++row) {
         f.paramHex[static_cast<size_t>(row)] = p.hex[static_cast<size_t>(row - 1)];
-        ui_.ParamTesta->setCell(2, row, QString::number(p.word[static_cast<size_t>(row - 1)]));
+        linkPage_.ParamTesta->setCell(2, row, QString::number(p.word[static_cast<size_t>(row - 1)]));
     }
     const auto v = [&](int row) { return p.value(row); };
     const auto whole = [&](int row) { return QString::number(static_cast<qint64>(v(row))); };
@@ -191,26 +194,26 @@ void HeadLink::applyParameterList(const ParameterList& p) {
     f.DiaTesta = whole(7);
     f.pesotesta = whole(8);
     f.Tptesta = f.pesotesta;
-    ui_.Ttara->setText(f.pesotara);
+    adc_.Ttara->setText(f.pesotara);
     f.ForzaStrainGauge = whole(9);
     if (p.written) k.MAXFORZACELLE = p.word[8];
     f.tmaxportata = whole(10);
     f.tResTesta = fx(v(11), 3);
     k.OFFSETCORRENTE = v(12);
-    ui_.tn0current->setText(fx(k.OFFSETCORRENTE, 0));
+    calibrazione_.tn0current->setText(fx(k.OFFSETCORRENTE, 0));
     k.MCORRENTE = v(13);
-    ui_.tmcurrent->setText(fx(k.MCORRENTE, 3));
+    calibrazione_.tmcurrent->setText(fx(k.MCORRENTE, 3));
     k.MTENSIONE = v(14);
-    ui_.tmvoltage->setText(fx(k.MTENSIONE, 3));
+    calibrazione_.tmvoltage->setText(fx(k.MTENSIONE, 3));
     f.pesobraccetti = whole(15);
     f.LBraccio = whole(16);
     if (!p.written) {
         k.MF4 = v(17);
-        ui_.tmfv->setText(fx(k.MF4, 3));
-        ui_.tmf4->setText(ui_.tmfv->text());
+        calibrazione_.tmfv->setText(fx(k.MF4, 3));
+        calibrazione_.tmf4->setText(calibrazione_.tmfv->text());
         k.N0F4 = v(18);
-        ui_.tn0fv->setText(fx(k.N0F4, 0));
-        ui_.tn0f4->setText(ui_.tn0fv->text());
+        calibrazione_.tn0fv->setText(fx(k.N0F4, 0));
+        calibrazione_.tn0f4->setText(calibrazione_.tn0fv->text());
     }
     f.tRecupero = fx(v(19), 3);
     if (formChanged) formChanged();
@@ -223,30 +226,31 @@ void HeadLink::applyParameterList(const ParameterList& p) {
         return;
     }
     if (p.identification) applyIdentification(*p.identification, true);
-    const int d = TxtToInt(ui_.versionefw->text().left(1), regional,
+    const int d = TxtToInt(settings_.versionefw->text().left(1), regional,
                            [this](const QString& m) { s_.dialogs->message(m, Dialogs::Icon::Information); });
-    ui_.F4en->setChecked(d >= 5);
+    settings_.F4en->setChecked(d >= 5);
     if (parametersReceived) parametersReceived();
-    const QString summary = (d >= 5 ? QStringLiteral("*") : QString()) + ui_.TipoTesta->currentText() +
-                            QStringLiteral("  Ser.:") + ui_.Serialetesta->text() + QStringLiteral(" Rel.:") +
-                            ui_.versionefw->text() + QStringLiteral(" Data:") + ui_.datafw->text();
+    const QString summary = (d >= 5 ? QStringLiteral("*") : QString()) + settings_.TipoTesta->currentText() +
+                            QStringLiteral("  Ser.:") + settings_.Serialetesta->text() +
+                            QStringLiteral(" Rel.:") + settings_.versionefw->text() +
+                            QStringLiteral(" Data:") + settings_.datafw->text();
     shell_.ShowProgress(100, tr2("Importati dati di configurazione da testa", "Data imported from head"),
                         summary, 3);
-    ui_.StatusBar1->setPanelText(1, summary);
+    frame_.StatusBar1->setPanelText(1, summary);
 }
 
 void HeadLink::applyIdentification(const HeadIdentification& id, bool withType) {
-    if (id.serial) ui_.Serialetesta->setText(*id.serial);
+    if (id.serial) settings_.Serialetesta->setText(*id.serial);
     if (withType && id.headType) {
-        ui_.tipot->setText(QString(*id.headType));
+        settings_.tipot->setText(QString(*id.headType));
         const int index = headTypeIndex(*id.headType);
         if (index >= 0) {
             bench_.form.TipoTesta = index;
             if (formChanged) formChanged();
         }
     }
-    if (id.version) ui_.versionefw->setText(*id.version);
-    if (id.date) ui_.datafw->setText(*id.date);
+    if (id.version) settings_.versionefw->setText(*id.version);
+    if (id.date) settings_.datafw->setText(*id.date);
 }
 
 void HeadLink::latchFrameRate() {
@@ -257,15 +261,15 @@ void HeadLink::latchFrameRate() {
 // --- Commands ----------------------------------------------------------------------------------
 
 void HeadLink::DataLink(bool on) {
-    ui_.StatusBar1->setPanelText(1, QString());
+    frame_.StatusBar1->setPanelText(1, QString());
     Tx(HeadCommand::stream(on));
-    const QSignalBlocker quiet(ui_.link1); // a change from code neither opens nor closes the port
-    ui_.link1->setChecked(on);
+    const QSignalBlocker quiet(adc_.link1); // a change from code neither opens nor closes the port
+    adc_.link1->setChecked(on);
 }
 
 void HeadLink::LLINKClick(bool byUser) {
-    ui_.StatusBar1->setPanelText(1, QString());
-    if (byUser) Tx(HeadCommand::stream(ui_.link1->isChecked()));
+    frame_.StatusBar1->setPanelText(1, QString());
+    if (byUser) Tx(HeadCommand::stream(adc_.link1->isChecked()));
 }
 
 void HeadLink::ReleBanco(bool on) {
@@ -303,14 +307,14 @@ void HeadLink::FirmwareClick() {
 
 void HeadLink::MenuItem27Click() {
     {
-        const QSignalBlocker quiet(ui_.link1);
-        ui_.link1->setChecked(!ui_.link1->isChecked());
+        const QSignalBlocker quiet(adc_.link1);
+        adc_.link1->setChecked(!adc_.link1->isChecked());
     }
-    Tx(HeadCommand::stream(ui_.link1->isChecked()));
+    Tx(HeadCommand::stream(adc_.link1->isChecked()));
 }
 
 void HeadLink::MenuItem33Click() {
-    Tx(HeadCommand::demo(ui_.MenuItem33->isChecked()));
+    Tx(HeadCommand::demo(menus_.MenuItem33->isChecked()));
 }
 
 void HeadLink::equilibrioClick() {
@@ -320,9 +324,9 @@ void HeadLink::equilibrioClick() {
 void HeadLink::ConnexClick() {
     measure::MeasureState& m = bench_.measure;
     m.constants.OFFSETCORRENTE = 0;
-    ui_.tn0current->setText(QStringLiteral("0"));
+    calibrazione_.tn0current->setText(QStringLiteral("0"));
     for (int c = 1; c <= 3; ++c)
-        ui_.SKMEASURES1->setCell(c, 2, QStringLiteral("0"));
+        adc_.SKMEASURES1->setCell(c, 2, QStringLiteral("0"));
     m.constants.XXGOFFSET = 0;
     m.constants.YYGOFFSET = 0;
     m.zeroing.VTARA = 0;
@@ -332,5 +336,5 @@ void HeadLink::ConnexClick() {
 }
 
 void HeadLink::bconnettiClick() {
-    ui_.bconnetti->setCaption(QStringLiteral("Non connesso"));
+    settings_.bconnetti->setCaption(QStringLiteral("Non connesso"));
 }

@@ -11,13 +11,22 @@
 #include "common/services_set.h"
 #include "headlink/frame_decoder.h"
 #include "headlink/link_poll.h"
+#include "headlink/serial_port.h"
 #include "shell/shell.h"
 
-struct MainUi;
+struct MenuUi;
+struct MiddleColumnUi;
+struct SettingsPageUi;
+struct AdcPageUi;
+struct LinkPageUi;
+struct CalibrazionePageUi;
+struct WindowFrameUi;
 
 class HeadLink {
 public:
-    HeadLink(MainUi& ui, Bench& bench, Shell& shell, const Services& services);
+    HeadLink(MenuUi& menus, MiddleColumnUi& middle, SettingsPageUi& settings, AdcPageUi& adc,
+             LinkPageUi& linkPage, CalibrazionePageUi& calibrazione, WindowFrameUi& frame, Bench& bench,
+             Shell& shell, const Services& services);
 
     // What happened here that other parts act on; TFSkytorq wires them.
     std::function<void()> frameAccepted;              // a measurement frame filled the channels
@@ -31,30 +40,47 @@ public:
     bool OpenPort(const QString& name);
     void Tx(const QByteArray& command);
     bool TestConnesso();
+    // Open the selected port, or search COM1..COM30 for the head.
     void LFrequenzaRxClick();
+    // Open the port chosen in the list.
     void SerialChannelChange();
+    // The "Link" box: connect and stream, or stop and close.
     void link1Change(bool byUser);
+    // The watchdog, once a second.
     void Timer3Timer();
     void closePort();
 
     // Reception.
+    // The 10 ms poll of the port.
     void Timer2Timer();
+    // One frame decoded and applied; true for a complete measurement.
     bool EstraiMisure(std::string_view frame);
     void latchFrameRate(); // the per-second part of Timer4Timer: CSPEED := SPEED, SPEED := 0
     void resetAssembly() { poll_.receiver().reset(); }
     uint16_t PUNTARXBUF() const { return poll_.receiver().position(); }
 
     // Commands.
+    // Ask the head to start or stop streaming.
     void DataLink(bool on);
+    // Tell the head the stream state the "Link" box shows.
     void LLINKClick(bool byUser);
+    // Switch the drone's power relay, with its safety notice and history row.
     void ReleBanco(bool on);
+    // The Power button: switch the relay when the head is connected.
     void PowerClick();
+    // Switch the relay to the other state.
     void MenuPowerClick();
+    // Ask the head's identification.
     void FirmwareClick();
+    // Switch the stream on or off.
     void MenuItem27Click();
+    // Switch the head's demonstration mode.
     void MenuItem33Click();
+    // Ask the head to balance its cells.
     void equilibrioClick();
+    // Clear the current, level and tare offsets.
     void ConnexClick();
+    // The connect panel shows "Non connesso".
     void bconnettiClick();
 
     int badFrames() const { return badFrames_; }
@@ -69,7 +95,13 @@ private:
     void reportBadFrame(const MeasurementFrame& m);
     QString tr2(const char* italian, const char* english) const;
 
-    MainUi& ui_;
+    MenuUi& menus_;
+    MiddleColumnUi& middle_;
+    SettingsPageUi& settings_;
+    AdcPageUi& adc_;
+    LinkPageUi& linkPage_;
+    CalibrazionePageUi& calibrazione_;
+    WindowFrameUi& frame_;
     Bench& bench_;
     Shell& shell_;
     Services s_;

@@ -34,11 +34,11 @@ void HeadStorage::ScriviTestaClick() {
     }
     const ParameterWrite& write = std::get<ParameterWrite>(built);
     const QString command = QString::fromLatin1(write.command);
-    ui_.Memo1->appendPlainText(QStringLiteral("tx: ") + command);
+    textPages_.Memo1->appendPlainText(QStringLiteral("tx: ") + command);
     link_.Tx(write.command);
-    ui_.ParamTesta->setCell(1, 25, hex4(write.checksum));
-    ui_.ParamTesta->setCell(2, 25, QString::number(write.checksum));
-    ui_.ParamTesta->setCell(3, 25, QStringLiteral("check"));
+    linkPage_.ParamTesta->setCell(1, 25, hex4(write.checksum));
+    linkPage_.ParamTesta->setCell(2, 25, QString::number(write.checksum));
+    linkPage_.ParamTesta->setCell(3, 25, QStringLiteral("check"));
     shell_.AddLogBook(QStringLiteral("Salva parametri sulla testa di misura ") + command);
 }
 
@@ -46,8 +46,8 @@ void HeadStorage::KConfirmClick() {
     shell_.AddLogBook(QStringLiteral("Modifica configurazione"));
     if (parameterImageNeeded) parameterImageNeeded();
     const Presets& p = bench_.presets;
-    ui_.TipoCatena->setCurrentIndex(p.PTIPOCATENA);
-    ui_.TipoMolla->setCurrentIndex(p.PTIPOMOLLA);
-    ui_.TipoTesta->setCurrentIndex(p.PTIPOTESTA);
-    ui_.TipoBase->setCurrentIndex(p.PTIPOBASE);
+    settings_.TipoCatena->setCurrentIndex(p.PTIPOCATENA);
+    settings_.TipoMolla->setCurrentIndex(p.PTIPOMOLLA);
+    settings_.TipoTesta->setCurrentIndex(p.PTIPOTESTA);
+    settings_.TipoBase->setCurrentIndex(p.PTIPOBASE);
 }

@@ -9,12 +9,16 @@
 #include "headlink/head_link.h"
 #include "shell/shell.h"
 
-struct MainUi;
+struct SettingsPageUi;
+struct LinkPageUi;
+struct TextPagesUi;
 
 class HeadStorage {
 public:
-    HeadStorage(MainUi& ui, Bench& bench, Shell& shell, HeadLink& link, const Services& services)
-        : ui_(ui), bench_(bench), shell_(shell), link_(link), s_(services) {}
+    HeadStorage(SettingsPageUi& settings, LinkPageUi& linkPage, TextPagesUi& textPages, Bench& bench,
+                Shell& shell, HeadLink& link, const Services& services)
+        : settings_(settings), linkPage_(linkPage), textPages_(textPages), bench_(bench), shell_(shell),
+          link_(link), s_(services) {}
 
     // The parameter image must be built anew from the form (the drone calculation does it).
     std::function<void()> parameterImageNeeded;
@@ -29,7 +33,9 @@ public:
     void KConfirmClick();
 
 private:
-    MainUi& ui_;
+    SettingsPageUi& settings_;
+    LinkPageUi& linkPage_;
+    TextPagesUi& textPages_;
     Bench& bench_;
     Shell& shell_;
     HeadLink& link_;

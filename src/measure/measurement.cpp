@@ -15,8 +15,11 @@
 
 using measure::Slot;
 
-Measurement::Measurement(MainUi& ui, Bench& bench, const Services& services)
-    : ui_(ui), bench_(bench), s_(services), cycle_(services.clock->regional()) {}
+Measurement::Measurement(OverlaysUi& overlays, LeftColumnUi& left, MiddleColumnUi& middle,
+                         BaricentroPageUi& baricentro, SettingsPageUi& settings, WindowFrameUi& frame,
+                         Bench& bench, const Services& services)
+    : overlays_(overlays), left_(left), middle_(middle), baricentro_(baricentro), settings_(settings),
+      frame_(frame), bench_(bench), s_(services), cycle_(services.clock->regional()) {}
 
 void Measurement::attach(QWidget* window) {
     window_ = window;
@@ -57,9 +60,9 @@ void Measurement::attach(QWidget* window) {
     find(c.descriptionLabels, scheme_.descriptionLabels);
     find(c.textGrids, scheme_.textGrids);
 
-    ui_.SKMEASURES->setItemDelegate(new MeasuresDelegate(bench_.measure.cellColours, ui_.SKMEASURES));
+    middle_.SKMEASURES->setItemDelegate(new MeasuresDelegate(bench_.measure.cellColours, middle_.SKMEASURES));
     // The alarm banner: white on red, whatever the scheme.
-    for (Panel* p : {ui_.showerr, ui_.showerr1}) {
+    for (Panel* p : {overlays_.showerr, overlays_.showerr1}) {
         QPalette pal = p->palette();
         pal.setColor(QPalette::Window, QColor(0xd0, 0x10, 0x10));
         pal.setColor(QPalette::WindowText, Qt::white);
@@ -79,20 +82,21 @@ void Measurement::attach(QWidget* window) {
 void Measurement::readFieldsNow() {
     // The state is the truth: the switches show what the cycle will use.
     const measure::CycleInputs& in = bench_.measure.inputs;
-    ui_.UM->setItemIndex(in.UM);
-    ui_.F4en->setChecked(in.F4en);
-    ui_.DisAttenuazione->setChecked(in.DisAttenuazione);
-    ui_.Bipenable->setChecked(in.Bipenable);
+    settings_.UM->setItemIndex(in.UM);
+    settings_.F4en->setChecked(in.F4en);
+    middle_.DisAttenuazione->setChecked(in.DisAttenuazione);
+    settings_.Bipenable->setChecked(in.Bipenable);
 }
 
 void Measurement::connectFields() {
     // The field texts reach the cycle through the form (FormView); these switches are the cycle's own.
     measure::CycleInputs& in = bench_.measure.inputs;
-    QObject::connect(ui_.UM, &RadioGroup::itemIndexChanged, window_, [&in](int i) { in.UM = i; });
-    QObject::connect(ui_.F4en, &QCheckBox::toggled, window_, [&in](bool on) { in.F4en = on; });
-    QObject::connect(ui_.DisAttenuazione, &QCheckBox::toggled, window_,
+    QObject::connect(settings_.UM, &RadioGroup::itemIndexChanged, window_, [&in](int i) { in.UM = i; });
+    QObject::connect(settings_.F4en, &QCheckBox::toggled, window_, [&in](bool on) { in.F4en = on; });
+    QObject::connect(middle_.DisAttenuazione, &QCheckBox::toggled, window_,
                      [&in](bool on) { in.DisAttenuazione = on; });
-    QObject::connect(ui_.Bipenable, &QCheckBox::toggled, window_, [&in](bool on) { in.Bipenable = on; });
+    QObject::connect(settings_.Bipenable, &QCheckBox::toggled, window_,
+                     [&in](bool on) { in.Bipenable = on; });
 }
 
 void Measurement::Interprete() {
@@ -105,7 +109,7 @@ void Measurement::Interprete() {
         if (relaySwitched) relaySwitched();
     }
     showAlarm(r);
-    if (r.status3) ui_.StatusBar1->setPanelText(3, *r.status3);
+    if (r.status3) frame_.StatusBar1->setPanelText(3, *r.status3);
     if (r.gridColoursChanged) repaintGrid();
     for (int i = 0; i < r.beepCount; ++i)
         s_.beeper->beep(r.beeps[static_cast<size_t>(i)].frequencyHz,
@@ -117,7 +121,7 @@ void Measurement::Interprete() {
     // A snapshot takes this frame's live texts at once, whether the live column shows them yet.
     if (r.snapshotMax) snapshot(3);
     if (r.snapshotNom) snapshot(2);
-    if (r.tpayload) ui_.tpayload->setText(*r.tpayload);
+    if (r.tpayload) middle_.tpayload->setText(*r.tpayload);
     if (r.addStorico && historyEvent) historyEvent(r.cause());
 }
 
@@ -136,13 +140,13 @@ void Measurement::showLive() {
     const int spintaColour = r.spintaNegative ? 1 : 0;
     if (spintaColour != spintaColour_) {
         spintaColour_ = spintaColour;
-        QLineEdit* e = ui_.DisplaySpinta->edit();
+        QLineEdit* e = baricentro_.DisplaySpinta->edit();
         QPalette p = e->palette();
         p.setColor(QPalette::Text, r.spintaNegative ? Qt::red : Qt::blue);
         e->setPalette(p);
     }
     const std::pair<QWidget*, measure::Marker> markers[] = {
-        {ui_.bolla, r.bolla}, {ui_.bolla2, r.bolla2}, {ui_.bolla1, r.bolla1}};
+        {left_.bolla, r.bolla}, {left_.bolla2, r.bolla2}, {baricentro_.bolla1, r.bolla1}};
     for (const auto& [w, m] : markers) {
         const QPoint at(m.left, m.top);
         if (w->pos() != at) w->move(at);
@@ -150,7 +154,7 @@ void Measurement::showLive() {
 }
 
 void Measurement::snapshot(int column) {
-    StringGrid& g = *ui_.SKMEASURES;
+    StringGrid& g = *middle_.SKMEASURES;
     for (int row = 1; row <= 23; ++row) {
         // Row 17 is a spacer with no value of its own.
         if (row == 17)
@@ -176,12 +180,12 @@ void Measurement::showAlarm(const measure::CycleResult& r) {
     bool same = alarmShownOnce_ && a == shownAlarm_;
     for (size_t i = 0; same && i < 4; ++i)
         if (a.shown[i] && r.cellText[i] != shownCellText_[i]) same = false;
-    if (same && (a.code == 0 || ui_.showerr->caption() == r.alarmTitle)) return;
+    if (same && (a.code == 0 || overlays_.showerr->caption() == r.alarmTitle)) return;
     alarmShownOnce_ = true;
     shownAlarm_ = a;
 
-    Shape* const shapes[] = {ui_.Sha1, ui_.Sha2, ui_.Sha3, ui_.Sha4};
-    QLabel* const labels[] = {ui_.lsha1, ui_.lsha2, ui_.lsha3, ui_.lsha4};
+    Shape* const shapes[] = {left_.Sha1, left_.Sha2, left_.Sha3, left_.Sha4};
+    QLabel* const labels[] = {left_.lsha1, left_.lsha2, left_.lsha3, left_.lsha4};
     for (size_t i = 0; i < 4; ++i) {
         if (a.shown[i]) {
             shownCellText_[i] = r.cellText[i];
@@ -192,17 +196,17 @@ void Measurement::showAlarm(const measure::CycleResult& r) {
     }
     const bool banner = a.code > 0;
     if (banner) {
-        ui_.showerr->setCaption(r.alarmTitle);
-        ui_.showerr1->setCaption(r.alarmMessage);
+        overlays_.showerr->setCaption(r.alarmTitle);
+        overlays_.showerr1->setCaption(r.alarmMessage);
     }
-    for (Panel* p : {ui_.showerr, ui_.showerr1}) {
+    for (Panel* p : {overlays_.showerr, overlays_.showerr1}) {
         p->setVisible(banner);
         if (banner) p->raise();
     }
 }
 
 void Measurement::repaintGrid() {
-    ui_.SKMEASURES->viewport()->update();
+    middle_.SKMEASURES->viewport()->update();
 }
 
 void Measurement::ColoreRiga(int row, uint8_t state) {
@@ -214,29 +218,29 @@ void Measurement::ColoreRiga(int row, uint8_t state) {
 // A freeze takes the live column as the last frame left it, shown yet or not.
 void Measurement::frz1Click() {
     showLive();
-    measure::frz1Click(*ui_.SKMEASURES);
+    measure::frz1Click(*middle_.SKMEASURES);
 }
 
 void Measurement::frz2Click() {
     showLive();
-    measure::frz2Click(*ui_.SKMEASURES);
+    measure::frz2Click(*middle_.SKMEASURES);
 }
 
 void Measurement::frz3Click() {
-    measure::frz3Click(*ui_.SKMEASURES);
+    measure::frz3Click(*middle_.SKMEASURES);
 }
 
 void Measurement::Button2Click() {
-    measure::Button2Click(*ui_.ALLARMPAR);
+    measure::Button2Click(*settings_.ALLARMPAR);
 }
 
 void Measurement::ColoreMisure(uint32_t COLORECAMPINE, uint32_t COLORETESTO, uint32_t COLORECAMPIE,
                                uint32_t COLORESFONDO, uint32_t COLOREDESCRIZIONI) {
-    ui_.tcolorecampine->setText(measure::colourText(COLORECAMPINE));
-    ui_.tcoloretesto->setText(measure::colourText(COLORETESTO));
-    ui_.tcolorecampied->setText(measure::colourText(COLORECAMPIE));
-    ui_.tcoloresfondo->setText(measure::colourText(COLORESFONDO));
-    ui_.tcoloredescrizioni->setText(measure::colourText(COLOREDESCRIZIONI));
+    settings_.tcolorecampine->setText(measure::colourText(COLORECAMPINE));
+    settings_.tcoloretesto->setText(measure::colourText(COLORETESTO));
+    settings_.tcolorecampied->setText(measure::colourText(COLORECAMPIE));
+    settings_.tcoloresfondo->setText(measure::colourText(COLORESFONDO));
+    settings_.tcoloredescrizioni->setText(measure::colourText(COLOREDESCRIZIONI));
 
     for (QWidget* w : scheme_.background)
         scheme::paintBackground(w, bgr(COLORESFONDO));

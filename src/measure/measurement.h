@@ -18,11 +18,18 @@ class QLineEdit;
 class QTimer;
 class QWidget;
 class StringGrid;
-struct MainUi;
+struct OverlaysUi;
+struct LeftColumnUi;
+struct MiddleColumnUi;
+struct BaricentroPageUi;
+struct SettingsPageUi;
+struct WindowFrameUi;
 
 class Measurement {
 public:
-    Measurement(MainUi& ui, Bench& bench, const Services& services);
+    Measurement(OverlaysUi& overlays, LeftColumnUi& left, MiddleColumnUi& middle,
+                BaricentroPageUi& baricentro, SettingsPageUi& settings, WindowFrameUi& frame, Bench& bench,
+                const Services& services);
 
     // What a cycle decided that other parts act on; TFSkytorq wires them.
     std::function<void(const QString&)> historyEvent; // a history row with this cause
@@ -49,9 +56,11 @@ public:
     void ColoreRiga(int row, uint8_t state);
     void SKMEASURESClick(int row) { ColoreRiga(row, 0); }
     void SKMEASURESDblClick(int row) { ColoreRiga(row, 1); }
+    // Freeze buttons: copy or clear columns of the measurement grid.
     void frz1Click();
     void frz2Click();
     void frz3Click();
+    // The alarm table back to its defaults.
     void Button2Click();
 
     void ColoreMisure(uint32_t COLORECAMPINE, uint32_t COLORETESTO, uint32_t COLORECAMPIE,
@@ -75,7 +84,12 @@ private:
     void connectFields();
     void repaintGrid();
 
-    MainUi& ui_;
+    OverlaysUi& overlays_;
+    LeftColumnUi& left_;
+    MiddleColumnUi& middle_;
+    BaricentroPageUi& baricentro_;
+    SettingsPageUi& settings_;
+    WindowFrameUi& frame_;
     Bench& bench_;
     Services s_;
     measure::LiveCycle cycle_;

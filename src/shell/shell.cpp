@@ -5,33 +5,34 @@
 #include "ui/main_ui.h"
 
 void Shell::AddLogBook(const QString& text) {
-    ui_.MemoLogbook->appendPlainText(logLine(s_.clock->now(), s_.clock->regional(), text));
+    textPages_.MemoLogbook->appendPlainText(logLine(s_.clock->now(), s_.clock->regional(), text));
 }
 
 void Shell::ShowProgress(int progress, const QString& text1, const QString& text2, int seconds) {
-    Panel* panel = ui_.PannelloAttesa;
+    Panel* panel = overlays_.PannelloAttesa;
     panel->setCaption(text1);
-    ui_.Panel6->setCaption(text2);
+    overlays_.Panel6->setCaption(text2);
     panel->raise();
     panel->show();
     // The texts must be on screen before the pause blocks the window.
     panel->repaint();
     if (seconds > 0) s_.delay->wait(seconds * 1000);
-    ui_.ProgressPannelloAttesa->setValue(progress);
+    overlays_.ProgressPannelloAttesa->setValue(progress);
     if (progress == 100) panel->hide();
 }
 
 void Shell::PannelloAttesaClick() {
-    ui_.PannelloAttesa->hide();
+    overlays_.PannelloAttesa->hide();
 }
 
 void Shell::Debug() {
-    const bool on = ui_.MenuItem10->isChecked();
-    ui_.link1->setVisible(on);
-    ui_.LLINK->setVisible(on);
-    ui_.MenuItem40->menuAction()->setVisible(on);
-    for (QWidget* page : {ui_.TabSheet2, ui_.TabSheet9, ui_.TabSheet3, ui_.TabSheet1, ui_.text1})
-        ui_.setPageVisible(page, on);
+    const bool on = menus_.MenuItem10->isChecked();
+    adc_.link1->setVisible(on);
+    adc_.LLINK->setVisible(on);
+    menus_.MenuItem40->menuAction()->setVisible(on);
+    for (QWidget* page :
+         {pages_.TabSheet2, pages_.TabSheet9, pages_.TabSheet3, pages_.TabSheet1, pages_.text1})
+        pages_.setPageVisible(page, on);
 }
 
 void Shell::MenuItem10Click() {
@@ -41,11 +42,11 @@ void Shell::MenuItem10Click() {
 
 void Shell::loadLogBook(const QString& path) {
     const auto lines = readTextLines(path);
-    ui_.MemoLogbook->setPlainText(lines ? lines->join(QLatin1Char('\n')) : QString());
+    textPages_.MemoLogbook->setPlainText(lines ? lines->join(QLatin1Char('\n')) : QString());
 }
 
 bool Shell::saveLogBook(const QString& path) const {
-    const QString text = ui_.MemoLogbook->toPlainText();
+    const QString text = textPages_.MemoLogbook->toPlainText();
     return writeTextLines(path, text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
 }
 

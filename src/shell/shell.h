@@ -6,16 +6,26 @@
 #include "bench/bench.h"
 #include "common/services_set.h"
 
-struct MainUi;
+struct MenuUi;
+struct OverlaysUi;
+struct PagesUi;
+struct AdcPageUi;
+struct TextPagesUi;
 
 class Shell {
 public:
-    Shell(MainUi& ui, Bench& bench, const Services& services) : ui_(ui), bench_(bench), s_(services) {}
+    Shell(MenuUi& menus, OverlaysUi& overlays, PagesUi& pages, AdcPageUi& adc, TextPagesUi& textPages,
+          Bench& bench, const Services& services)
+        : menus_(menus), overlays_(overlays), pages_(pages), adc_(adc), textPages_(textPages), bench_(bench),
+          s_(services) {}
 
     void AddLogBook(const QString& text);
     void ShowProgress(int progress, const QString& text1, const QString& text2, int seconds);
+    // A click hides the wait panel.
     void PannelloAttesaClick();
+    // Show or hide the technicians' controls and pages.
     void Debug();
+    // Switch the technicians' view.
     void MenuItem10Click();
 
     // The log book file lives in the working folder.
@@ -26,7 +36,11 @@ public:
     QString tr2(const QString& italian, const QString& english) const;
 
 private:
-    MainUi& ui_;
+    MenuUi& menus_;
+    OverlaysUi& overlays_;
+    PagesUi& pages_;
+    AdcPageUi& adc_;
+    TextPagesUi& textPages_;
     Bench& bench_;
     Services s_;
 };

@@ -5,7 +5,7 @@
 void History::AddStorico(const QString& cause) {
     HistoryState& h = bench_.history;
     const uint32_t r = ++h.PUNTATORESTORICO;
-    HistoryModel& model = *ui_.GstoricoModel;
+    HistoryModel& model = *misure_.GstoricoModel;
     // Rows below the pointer (left by a loaded table) are dropped, as the grid's row count says.
     model.setGridRowCount(static_cast<int>(r) + 1);
     const measure::MeasureState& m = bench_.measure;
@@ -15,23 +15,23 @@ void History::AddStorico(const QString& cause) {
 }
 
 void History::cancellariga1() {
-    const QModelIndex current = ui_.Gstorico->currentIndex();
+    const QModelIndex current = misure_.Gstorico->currentIndex();
     if (!current.isValid()) return;
     const int gridRow = current.row() + 1; // the view shows data rows; grid row 0 holds the titles
-    if (!ui_.GstoricoModel->removeGridRow(gridRow)) return;
+    if (!misure_.GstoricoModel->removeGridRow(gridRow)) return;
     HistoryState& h = bench_.history;
     if (h.PUNTATORESTORICO > 0) --h.PUNTATORESTORICO;
 }
 
 void History::RumoreChange() {
-    ui_.SKMEASURES->setCell(2, 24, ui_.Rumore->text());
+    middle_.SKMEASURES->setCell(2, 24, misure_.Rumore->text());
 }
 
 void History::Rumore1Change() {
-    ui_.SKMEASURES->setCell(3, 24, ui_.Rumore1->text());
+    middle_.SKMEASURES->setCell(3, 24, misure_.Rumore1->text());
 }
 
 void History::clear() {
     bench_.history.PUNTATORESTORICO = 0;
-    ui_.GstoricoModel->setGridRowCount(1);
+    misure_.GstoricoModel->setGridRowCount(1);
 }

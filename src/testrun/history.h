@@ -6,21 +6,28 @@
 #include "bench/bench.h"
 #include "common/services_set.h"
 
-struct MainUi;
+struct MiddleColumnUi;
+struct MisurePageUi;
 
 class History {
 public:
-    History(MainUi& ui, Bench& bench, const Services& services) : ui_(ui), bench_(bench), s_(services) {}
+    History(MiddleColumnUi& middle, MisurePageUi& misure, Bench& bench, const Services& services)
+        : middle_(middle), misure_(misure), bench_(bench), s_(services) {}
 
+    // Append a history row with this cause.
     void AddStorico(const QString& cause);
+    // Delete the selected history row.
     void cancellariga1();
+    // The nominal noise into the measurement grid.
     void RumoreChange();
+    // The maximum noise into the measurement grid.
     void Rumore1Change();
     // An empty history: only the title row.
     void clear();
 
 private:
-    MainUi& ui_;
+    MiddleColumnUi& middle_;
+    MisurePageUi& misure_;
     Bench& bench_;
     Services s_;
 };

@@ -17,7 +17,7 @@ QString TestRun::fx(double v, int d) const {
 }
 
 void TestRun::paintTestRun(uint32_t colour) {
-    ui_.TestRun->setStyleSheet(
+    left_.TestRun->setStyleSheet(
         QStringLiteral("Panel#TestRun { background-color: %1; }").arg(bgr(colour).name()));
 }
 
@@ -28,9 +28,9 @@ double TestRun::endCapacity(double ENERGIA, double TENSIONEDRONE) {
 
 void TestRun::startClick() {
     if (!link_.TestConnesso()) return;
-    ui_.frz1->hide();
-    ui_.frz2->hide();
-    ui_.frz3->hide();
+    middle_.frz1->hide();
+    middle_.frz2->hide();
+    middle_.frz3->hide();
     shell_.AddLogBook(QStringLiteral("Avvio test"));
     measure::MeasureState& m = bench_.measure;
     const QString notReady = shell_.tr2(
@@ -51,28 +51,28 @@ void TestRun::startClick() {
     link_.ReleBanco(true);
     if (figuresNeeded) figuresNeeded();
     for (int row = 1; row <= 24; ++row) {
-        ui_.SKMEASURES->setCell(2, row, QString());
-        ui_.SKMEASURES->setCell(3, row, QString());
+        middle_.SKMEASURES->setCell(2, row, QString());
+        middle_.SKMEASURES->setCell(3, row, QString());
     }
     if (bench_.test.MODE == 0) {
         const QDateTime now = s_.clock->now();
         const Regional regional = s_.clock->regional();
-        ui_.tmisdata->setText(now.date().toString(regional.shortDate));
-        ui_.tmisora->setText(now.time().toString(regional.shortTime));
+        misure_.tmisdata->setText(now.date().toString(regional.shortDate));
+        misure_.tmisora->setText(now.time().toString(regional.shortTime));
         m.live.PERDITECENTRALINA = m.live.POTENZA;
         history_.clear();
         bench_.test.T = 0;
         m.live.CORRENTEMAX = 0;
         bench_.test.CAPACITA = 0;
         bench_.test.ENERGIA = 0;
-        ui_.Timer1->start();
+        timers_.Timer1->start();
         m.zeroing.VCARICO = 0;
         paintTestRun(bench_.colours.ROSSO);
-        ui_.TestRun->show();
+        left_.TestRun->show();
         history_.AddStorico(QStringLiteral("Start"));
         s_.beeper->beep(1000, 300);
         bench_.test.MODE = 1;
-        ui_.endtest1->show();
+        left_.endtest1->show();
     }
     if (displaysRewritten) displaysRewritten();
 }
@@ -80,19 +80,19 @@ void TestRun::startClick() {
 void TestRun::endtest1Click() {
     switch (bench_.test.MODE) {
     case 1:
-        ui_.Timer1->stop();
+        timers_.Timer1->stop();
         paintTestRun(bench_.colours.VERDE);
-        ui_.endtest1->setText(shell_.tr2(QStringLiteral("Riprendi"), QStringLiteral("Resume")));
+        left_.endtest1->setText(shell_.tr2(QStringLiteral("Riprendi"), QStringLiteral("Resume")));
         s_.beeper->beep(1000, 600);
         history_.AddStorico(QStringLiteral("Pause"));
         shell_.AddLogBook(QStringLiteral("Pausa test"));
         bench_.test.MODE = 2;
         break;
     case 2:
-        ui_.Timer1->start();
+        timers_.Timer1->start();
         paintTestRun(bench_.colours.ROSSO);
-        ui_.TestRun->show();
-        ui_.endtest1->setText(shell_.tr2(QStringLiteral("Pausa"), QStringLiteral("Pause")));
+        left_.TestRun->show();
+        left_.endtest1->setText(shell_.tr2(QStringLiteral("Pausa"), QStringLiteral("Pause")));
         s_.beeper->beep(1000, 300);
         history_.AddStorico(QStringLiteral("Resume"));
         bench_.test.MODE = 1;
@@ -106,19 +106,19 @@ void TestRun::endtest1Click() {
 void TestRun::endtestClick() {
     shell_.AddLogBook(QStringLiteral("Fine test"));
     link_.ReleBanco(false);
-    ui_.endtest1->setText(shell_.tr2(QStringLiteral("Pausa"), QStringLiteral("Pause")));
-    ui_.Timer1->stop();
+    left_.endtest1->setText(shell_.tr2(QStringLiteral("Pausa"), QStringLiteral("Pause")));
+    timers_.Timer1->stop();
     paintTestRun(bench_.colours.VERDE);
     history_.AddStorico(QStringLiteral("End"));
     bench_.test.MODE = 0;
 
     const TestState& t = bench_.test;
     const QString energy = fx(t.ENERGIA, 3);
-    ui_.SKMEASURES->setCell(1, 4, energy);
-    ui_.SKMEASURES->setCell(2, 4, energy);
+    middle_.SKMEASURES->setCell(1, 4, energy);
+    middle_.SKMEASURES->setCell(2, 4, energy);
     const double capacity = endCapacity(t.ENERGIA, bench_.measure.live.TENSIONEDRONE);
-    ui_.SKMEASURES->setCell(1, 5, fx(capacity, 3));
-    ui_.SKMEASURES->setCell(2, 5, fx(capacity, 3));
+    middle_.SKMEASURES->setCell(1, 5, fx(capacity, 3));
+    middle_.SKMEASURES->setCell(2, 5, fx(capacity, 3));
     double cap = 0;
     try {
         cap = TxtToFloat(bench_.form.tcapbattdrone, s_.clock->regional());
@@ -127,10 +127,10 @@ void TestRun::endtestClick() {
     }
     if (cap > 0) {
         const QString efficiency = fx((capacity - cap) * 100 / cap + 100, 0);
-        ui_.SKMEASURES->setCell(1, 6, efficiency);
-        ui_.SKMEASURES->setCell(2, 6, efficiency);
+        middle_.SKMEASURES->setCell(1, 6, efficiency);
+        middle_.SKMEASURES->setCell(2, 6, efficiency);
     }
-    ui_.Autonomia1->setText(SecToTime(static_cast<int32_t>(t.T)));
+    misure_.Autonomia1->setText(SecToTime(static_cast<int32_t>(t.T)));
     bench_.test.MODE = 0;
     if (displaysRewritten) displaysRewritten();
 }
@@ -145,21 +145,21 @@ void TestRun::Timer1Timer() {
     }
     testClockSecond(t, bench_.measure.live, cap);
     const QString running = SecToTime(static_cast<int32_t>(t.T));
-    ui_.StatusBar1->setPanelText(3, QStringLiteral("Autonomia: ") + running);
-    ui_.Autonomia1->setText(running);
-    ui_.tempotest->setText(running);
+    frame_.StatusBar1->setPanelText(3, QStringLiteral("Autonomia: ") + running);
+    misure_.Autonomia1->setText(running);
+    left_.tempotest->setText(running);
 }
 
 void TestRun::Timer4Timer() {
     const QDateTime now = s_.clock->now();
     const Regional regional = s_.clock->regional();
-    ui_.Tmisdata1->setText(now.date().toString(regional.shortDate));
-    ui_.tmisora1->setText(now.time().toString(regional.longTime));
+    left_.Tmisdata1->setText(now.date().toString(regional.shortDate));
+    left_.tmisora1->setText(now.time().toString(regional.longTime));
     link_.latchFrameRate();
 }
 
 void TestRun::TestRunClick() {
-    QTimer* poll = ui_.Timer2;
+    QTimer* poll = timers_.Timer2;
     if (poll->isActive())
         poll->stop();
     else
@@ -169,9 +169,9 @@ void TestRun::TestRunClick() {
 
 void TestRun::Panel8Click() {
     bench_.measure.zeroing.VPESO = 0;
-    ui_.tpesodrone->setText(QStringLiteral("0"));
+    middle_.tpesodrone->setText(QStringLiteral("0"));
 }
 
 void TestRun::Panel3Click() {
-    ui_.Panel3->hide();
+    overlays_.Panel3->hide();
 }

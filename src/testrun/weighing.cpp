@@ -10,7 +10,7 @@ QString Weighing::fx(double v, int decimals) const {
 
 void Weighing::setCurrentZero(double counts) {
     bench_.measure.constants.OFFSETCORRENTE = counts;
-    ui_.tn0current->setText(general(counts, s_.clock->regional()));
+    calibrazione_.tn0current->setText(general(counts, s_.clock->regional()));
 }
 
 void Weighing::endtest2Click() {
@@ -35,26 +35,26 @@ void Weighing::Azzeramento() {
     bench_.test.ENERGIA = 0;
     // The zero forces are the forces as displayed, so the operator sees exactly what was taken.
     const Regional regional = s_.clock->regional();
-    m.zeroing.OFFSETF1 = TxtToFloat(ui_.SKMEASURES1->cell(1, 1), regional);
-    m.zeroing.OFFSETF2 = TxtToFloat(ui_.SKMEASURES1->cell(2, 1), regional);
-    m.zeroing.OFFSETF3 = TxtToFloat(ui_.SKMEASURES1->cell(3, 1), regional);
+    m.zeroing.OFFSETF1 = TxtToFloat(adc_.SKMEASURES1->cell(1, 1), regional);
+    m.zeroing.OFFSETF2 = TxtToFloat(adc_.SKMEASURES1->cell(2, 1), regional);
+    m.zeroing.OFFSETF3 = TxtToFloat(adc_.SKMEASURES1->cell(3, 1), regional);
     m.zeroing.OFFSETF4 = m.live.F4;
-    ui_.SKMEASURES1->setCell(1, 2, fx(m.zeroing.OFFSETF1, 2));
-    ui_.SKMEASURES1->setCell(2, 2, fx(m.zeroing.OFFSETF2, 2));
-    ui_.SKMEASURES1->setCell(3, 2, fx(m.zeroing.OFFSETF3, 2));
+    adc_.SKMEASURES1->setCell(1, 2, fx(m.zeroing.OFFSETF1, 2));
+    adc_.SKMEASURES1->setCell(2, 2, fx(m.zeroing.OFFSETF2, 2));
+    adc_.SKMEASURES1->setCell(3, 2, fx(m.zeroing.OFFSETF3, 2));
     m.zeroing.VTARA = m.zeroing.OFFSETF1 + m.zeroing.OFFSETF2 + m.zeroing.OFFSETF3 - m.zeroing.OFFSETF4;
     bench_.form.pesotara = fx(m.zeroing.VTARA, 0);
     bench_.form.Tptesta = bench_.form.pesotesta;
-    ui_.Ttara->setText(bench_.form.pesotara);
+    adc_.Ttara->setText(bench_.form.pesotara);
     if (formChanged) formChanged();
-    ui_.GY21->setText(general(m.constants.XXGOFFSET, s_.clock->regional()));
-    ui_.GY22->setText(general(m.constants.YYGOFFSET, s_.clock->regional()));
+    baricentro_.GY21->setText(general(m.constants.XXGOFFSET, s_.clock->regional()));
+    baricentro_.GY22->setText(general(m.constants.YYGOFFSET, s_.clock->regional()));
     m.zeroing.VCARICO = 0;
     for (int row = 1; row <= 24; ++row)
         for (int col = 1; col <= 3; ++col)
-            ui_.SKMEASURES->setCell(col, row, QString());
+            middle_.SKMEASURES->setCell(col, row, QString());
     m.zeroing.VPESO = 0;
-    ui_.tpesodrone->setText(QStringLiteral("0"));
+    middle_.tpesodrone->setText(QStringLiteral("0"));
     if (displaysRewritten) displaysRewritten();
 }
 
@@ -67,11 +67,11 @@ void Weighing::MenuItem29Click() {
 void Weighing::MenuItem7Click() {
     measure::MeasureState& m = bench_.measure;
     setCurrentZero(m.live.NCORRENTE);
-    ui_.tn0current1->setText(general(m.live.NCORRENTE, s_.clock->regional()));
+    calibrazione_.tn0current1->setText(general(m.live.NCORRENTE, s_.clock->regional()));
 }
 
 double Weighing::askWeight(const QString& title, const QString& prompt) {
-    const QString proposed = ui_.tpesodrone->text();
+    const QString proposed = middle_.tpesodrone->text();
     // Cancelling keeps the proposed text, which is then taken as the answer.
     const QString answer = s_.dialogs->inputBox(title, prompt, proposed).value_or(proposed);
     return StrToFloat(answer, s_.clock->regional());
@@ -80,13 +80,13 @@ double Weighing::askWeight(const QString& title, const QString& prompt) {
 void Weighing::setMaxDroneWeightByHead() {
     switch (bench_.form.TipoTesta) {
     case 0:
-        ui_.tpesodronemax->setText(QStringLiteral("1000"));
+        middle_.tpesodronemax->setText(QStringLiteral("1000"));
         break;
     case 1:
-        ui_.tpesodronemax->setText(QStringLiteral("4000"));
+        middle_.tpesodronemax->setText(QStringLiteral("4000"));
         break;
     case 2:
-        ui_.tpesodronemax->setText(QStringLiteral("15000"));
+        middle_.tpesodronemax->setText(QStringLiteral("15000"));
         break;
     default:
         break;
@@ -97,15 +97,15 @@ void Weighing::MenuItem28Click() {
     measure::Zeroing& z = bench_.measure.zeroing;
     z.VPESO =
         askWeight(QStringLiteral("Impostazione peso drone"), QStringLiteral("Immettere peso del drone [gr]"));
-    ui_.tpesodrone->setText(fx(z.VPESO, 0));
-    ui_.tpayloadmax->setText(fx(z.VTARA + z.VPESO + z.VTESTA, 0));
+    middle_.tpesodrone->setText(fx(z.VPESO, 0));
+    middle_.tpayloadmax->setText(fx(z.VTARA + z.VPESO + z.VTESTA, 0));
     setMaxDroneWeightByHead();
 }
 
 void Weighing::AzzeraconpesoClick() {
     const QString title = QStringLiteral("Azzeramento col drone sulla testa di misura");
     const QString prompt = QStringLiteral("Immettere il peso del drone [gr]");
-    const QString proposed = ui_.tpesodrone->text();
+    const QString proposed = middle_.tpesodrone->text();
     const QString answer = s_.dialogs->inputBox(title, prompt, proposed).value_or(proposed);
     measure::MeasureState& m = bench_.measure;
     setCurrentZero(m.live.NCORRENTE);
@@ -113,16 +113,16 @@ void Weighing::AzzeraconpesoClick() {
     const Regional regional = s_.clock->regional();
     measure::Zeroing& z = m.zeroing;
     z.VPESO = StrToFloat(answer, regional);
-    ui_.tpesodrone->setText(fx(z.VPESO, 0));
+    middle_.tpesodrone->setText(fx(z.VPESO, 0));
     figures::Form& f = bench_.form;
     z.VTESTA = TxtToInt(f.pesotesta, regional,
                         [this](const QString& msg) { s_.dialogs->message(msg, Dialogs::Icon::Information); });
     f.Tptesta = f.pesotesta;
     z.VTARA -= z.VPESO;
     f.pesotara = fx(z.VTARA, 0);
-    ui_.Ttara->setText(f.pesotara);
+    adc_.Ttara->setText(f.pesotara);
     if (formChanged) formChanged();
-    ui_.tpayloadmax->setText(fx(z.VTARA + z.VPESO + z.VTESTA, 0));
+    middle_.tpayloadmax->setText(fx(z.VTARA + z.VPESO + z.VTESTA, 0));
     setMaxDroneWeightByHead();
     if (displaysRewritten) displaysRewritten();
 }
@@ -131,19 +131,19 @@ void Weighing::BcatturapesoClick() {
     if (!link_.TestConnesso()) return;
     measure::MeasureState& m = bench_.measure;
     m.zeroing.VPESO = m.live.VFORZA;
-    ui_.tpesodrone->setText(fx(m.zeroing.VPESO, 0));
+    middle_.tpesodrone->setText(fx(m.zeroing.VPESO, 0));
 }
 
 void Weighing::BazzerapesoClick() {
     if (!link_.TestConnesso()) return;
     bench_.measure.zeroing.VPESO = 0;
-    ui_.tpesodrone->setText(QStringLiteral("0"));
+    middle_.tpesodrone->setText(QStringLiteral("0"));
 }
 
 void Weighing::Bazzerapeso1Click() {
     if (!link_.TestConnesso()) return;
     bench_.measure.zeroing.VCARICO = 0;
-    ui_.tpayload->setText(QStringLiteral("0"));
+    middle_.tpayload->setText(QStringLiteral("0"));
 }
 
 void Weighing::Bcatturapeso1Click() {
@@ -154,7 +154,7 @@ void Weighing::Bcatturapeso1Click() {
     m.zeroing.VTESTA = (m.live.F1 + m.live.F2 + m.live.F3 - m.live.F4) * m.forces.RECERRORE;
     f.pesotesta = fx(m.zeroing.VTESTA, 0);
     f.Tptesta = f.pesotesta;
-    ui_.Ttara->setText(f.pesotara);
+    adc_.Ttara->setText(f.pesotara);
     if (formChanged) formChanged();
     if (displaysRewritten) displaysRewritten();
 }

@@ -24,15 +24,15 @@ public:
 private:
     struct Text {
         LabeledEdit* edit;
-        QString figures::Form::* member;
+        QString figures::Form::*member;
     };
     struct Grid {
         StringGrid* grid;
-        figures::GridTexts figures::Form::* member;
+        figures::GridTexts figures::Form::*member;
     };
     struct Choice {
         QComboBox* combo;
-        int figures::Form::* member;
+        int figures::Form::*member;
     };
     figures::Form& form_;
     std::function<void()> edited_;

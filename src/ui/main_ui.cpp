@@ -71,6 +71,6 @@ void MainUi::build(QMainWindow* w) {
     Timer4 = build::timer(w, "Timer4", 1000, true);
 }
 
-void MainUi::setPageVisible(QWidget* page, bool visible) const {
+void PagesUi::setPageVisible(QWidget* page, bool visible) const {
     PageControl1->setTabVisible(PageControl1->indexOf(page), visible);
 }

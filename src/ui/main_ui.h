@@ -27,10 +27,19 @@ struct PagesUi {
     QWidget *TabSheet6 = nullptr, *TabSheet5 = nullptr, *TabSheet4 = nullptr, *TabSheet7 = nullptr,
             *TabSetting = nullptr, *TabSheet2 = nullptr, *TabSheet9 = nullptr, *text1 = nullptr,
             *TabSheet3 = nullptr, *TabSheet1 = nullptr;
+    // Pages shown only in the technicians' view.
+    void setPageVisible(QWidget* page, bool visible) const;
 };
 
 struct TimersUi {
     QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr;
+};
+
+// What frames the pages: the scroll area, its content and the status bar.
+struct WindowFrameUi {
+    QScrollArea* scroll = nullptr; // shows scroll bars when the screen is smaller than the window
+    QWidget* content = nullptr;
+    StatusBar* StatusBar1 = nullptr;
 };
 
 struct MainUi : MenuUi,
@@ -47,15 +56,13 @@ struct MainUi : MenuUi,
                 LinkPageUi,
                 TextPagesUi,
                 CalibrazionePageUi,
-                TimersUi {
-    QScrollArea* scroll = nullptr; // shows scroll bars when the screen is smaller than the window
-    QWidget* content = nullptr;
-    StatusBar* StatusBar1 = nullptr;
+                TimersUi,
+                WindowFrameUi {
+    // One room of the window, for a handler that works in it.
+    template <class Room> Room& room() { return *this; }
 
     static constexpr int designWidth = 1717;
     static constexpr int designHeight = 935;
 
     void build(QMainWindow* window);
-    // Controls shown only in the technicians' view.
-    void setPageVisible(QWidget* page, bool visible) const;
 };

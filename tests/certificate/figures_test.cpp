@@ -12,7 +12,7 @@ GridTexts grid(int cols, int rows) {
     return GridTexts(static_cast<size_t>(cols), QStringList(QList<QString>(rows)));
 }
 
-// A drone that the Part's own examples describe: 4 cells, 2200 mAh, 25 C, no overlap.
+// A typical drone on the bench: 4 cells, 2200 mAh, 25 C, no overlap.
 struct FiguresTest : ::testing::Test {
     FiguresTest() {
         in.pesotesta = "1920";
