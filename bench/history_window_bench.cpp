@@ -20,6 +20,7 @@ struct Fixture {
     Fixture() {
         QDir::setCurrent(dir.path());
         window = std::make_unique<TFSkytorq>(ts.services());
+        window->start();
         window->resize(1920, 1080);
         window->ui.PageControl1->setCurrentWidget(window->ui.TabSheet4);
         window->show();

@@ -30,7 +30,9 @@ public:
 };
 class NoDelay : public Delay {
 public:
-    void wait(int) override {}
+    void after(int, std::function<void()> then) override {
+        if (then) then();
+    }
 };
 class NoDialogs : public Dialogs {
 public:
@@ -62,6 +64,7 @@ struct Desk {
         QDir::setCurrent(dir.path());
         window.emplace(Services{&beeper, &clock, &delay, &dialogs, &processExit, &port});
         TFSkytorq& w = *window;
+        w.start();
         measure::MeasureState& m = w.bench.measure;
         calibrateBench(m);
         m.limits = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 11100, 14400, 50000, 100, 100, 0, 2000};
@@ -71,7 +74,7 @@ struct Desk {
         w.ui.lunghezzacatena->setText(QStringLiteral("38"));
         w.ui.Tptesta->setText(QStringLiteral("1920"));
         w.bench.channels.FILTER = 4;
-        w.ui.Timer1->start();
+        w.bench.test.MODE = 1; // a test runs
         // The link's own timers stay still: the benchmarks feed the frames and say how fast.
         for (QTimer* t : {w.ui.Timer2, w.ui.Timer3, w.ui.Timer4})
             t->stop();

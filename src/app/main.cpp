@@ -1,9 +1,10 @@
-// Program entry: the main window runs its start-up sequence when it is created.
+// Program entry: the main window is shown, then runs its start-up sequence.
 
 #include <cstdio>
 #include <cstdlib>
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "app/real_services.h"
 #include "app/tfskytorq.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
 
     SilentOrAlsaBeeper beeper;
     SystemClock clock;
-    SleepDelay delay;
+    TimerDelay delay;
     QtDialogs dialogs;
     EventLoopExit processExit;
     QtSerialPort serial;
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
 
     TFSkytorq window(services);
     dialogs.setParent(&window);
+    // The window first, then the start-up steps from the event loop: the operator sees the
+    // program at once, and the steps' messages appear on it.
     window.showMaximized();
+    QTimer::singleShot(0, &window, [&window] { window.start(); });
     return QApplication::exec();
 }

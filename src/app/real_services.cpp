@@ -1,5 +1,8 @@
 #include "app/real_services.h"
 
+#include <algorithm>
+#include <QTimer>
+
 #include <cmath>
 #include <QApplication>
 #include <QColorDialog>
@@ -48,8 +51,8 @@ Regional SystemClock::regional() const {
     return Regional::fromLocale(QLocale::system());
 }
 
-void SleepDelay::wait(int milliseconds) {
-    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+void TimerDelay::after(int milliseconds, std::function<void()> then) {
+    QTimer::singleShot(std::max(0, milliseconds), &context_, std::move(then));
 }
 
 void QtDialogs::message(const QString& text, Icon icon) {

@@ -17,9 +17,13 @@ public:
     Regional regional() const override;
 };
 
-class SleepDelay : public Delay {
+// A single-shot timer of the event loop.
+class TimerDelay : public Delay {
 public:
-    void wait(int milliseconds) override;
+    void after(int milliseconds, std::function<void()> then) override;
+
+private:
+    QObject context_; // pending continuations die with the services
 };
 
 class QtDialogs : public Dialogs {

@@ -36,6 +36,9 @@ TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
       s_(services) {
     ui.build(this);
     wire();
+}
+
+void TFSkytorq::start() {
     // A step that fails (a field that is not a number) is reported and ends the start-up there;
     // the window stays usable.
     guarded(s_.dialogs, [this] { FormCreate(); })();
@@ -269,6 +272,12 @@ int TFSkytorq::SalvaDati(const QString& fileName) {
     // The whole configuration arrives with the configuration file handling; until then the keys
     // the window owns are updated inside the file, and every other key in it is kept.
     const QString path = QDir(bench.app.CURRENTDIR).filePath(fileName);
+    // A configuration that is there but cannot be read is never replaced by one that holds only
+    // the keys above: it stays as it is and the save fails.
+    if (QFileInfo::exists(path)) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return -2;
+    }
     IniFile ini = IniFile::load(path);
     ini.setValue(QStringLiteral("Bench"), QStringLiteral("VersioneSoftware"), versionText());
     ini.setValue(QStringLiteral("Interface"), QStringLiteral("Lingua"),
@@ -279,6 +288,7 @@ int TFSkytorq::SalvaDati(const QString& fileName) {
 }
 
 void TFSkytorq::MenuItem16Click() {
+    if (exiting_) return; // the sequence is under way
     if (bench.testActive()) {
         shell.ShowProgress(100,
                            shell.tr2(QStringLiteral("Terminare il test prima di uscire"),
@@ -291,48 +301,64 @@ void TFSkytorq::MenuItem16Click() {
                                  QStringLiteral("Saving configuration file")),
                        QString(), 1);
     if (SalvaDati(QStringLiteral("Skytorq.ini")) < 0) {
+        // The program can always be closed: say what was not saved and let the operator choose.
         shell.ShowProgress(100,
-                           shell.tr2(QStringLiteral("Errore salvataggio file di configurzione"),
+                           shell.tr2(QStringLiteral("Errore salvataggio file di configurazione"),
                                      QStringLiteral("Saving configuration file error")),
-                           QString(), 3);
-        return;
+                           configPath(), 3);
+        const bool quit = s_.dialogs->question(
+            QStringLiteral("Skytorq"),
+            shell
+                .tr2(QStringLiteral("Impossibile salvare la configurazione in %1.\nUscire senza salvarla?"),
+                     QStringLiteral("The configuration cannot be saved to %1.\nQuit without saving it?"))
+                .arg(configPath()));
+        if (!quit) return;
+        shell.AddLogBook(QStringLiteral("Configurazione non salvata: ") + configPath());
     }
+    exiting_ = true;
     shell.AddLogBook(QStringLiteral("Termine programma"));
+    // Each message stays up for its time while the window goes on living; the next step follows it.
     shell.ShowProgress(
         100, shell.tr2(QStringLiteral("Salvataggio file di log"), QStringLiteral("Saving log file")),
-        QString(), 1);
-    if (!shell.saveLogBook(logBookPath()))
-        s_.dialogs->message(shell.tr2(QStringLiteral("Impossibile scrivere il file di log ") + logBookPath(),
-                                      QStringLiteral("Cannot write the log file ") + logBookPath()),
-                            Dialogs::Icon::Warning);
-    shell.ShowProgress(
-        100, shell.tr2(QStringLiteral("Connessione al server"), QStringLiteral("Server connection")),
-        QString(), 1);
-    const int r = SendToServer(QStringLiteral("log"), QStringLiteral("Skytorq.log"));
-    if (r < 0)
-        shell.ShowProgress(100,
-                           shell.tr2(QStringLiteral("Problemi di connessione al server %1").arg(r),
-                                     QStringLiteral("Server connection error %1").arg(r)),
-                           QString(), 3);
-    shell.ShowProgress(
-        100,
-        shell.tr2(QStringLiteral("Grazie di aver lavorato con me"),
-                  QStringLiteral("Thank you to have worked with me")),
-        shell.tr2(QStringLiteral("ti auguro una buona giornata :)"), QStringLiteral("have a nice day :)")),
-        3);
-    exiting_ = true;
-    s_.processExit->exit(0);
+        QString(), 1, [this] {
+            if (!shell.saveLogBook(logBookPath()))
+                s_.dialogs->message(
+                    shell.tr2(QStringLiteral("Impossibile scrivere il file di log ") + logBookPath(),
+                              QStringLiteral("Cannot write the log file ") + logBookPath()),
+                    Dialogs::Icon::Warning);
+            shell.ShowProgress(
+                100, shell.tr2(QStringLiteral("Connessione al server"), QStringLiteral("Server connection")),
+                QString(), 1, [this] {
+                    const int r = SendToServer(QStringLiteral("log"), QStringLiteral("Skytorq.log"));
+                    if (r < 0)
+                        shell.ShowProgress(
+                            100,
+                            shell.tr2(QStringLiteral("Problemi di connessione al server %1").arg(r),
+                                      QStringLiteral("Server connection error %1").arg(r)),
+                            QString(), 3);
+                    shell.ShowProgress(100,
+                                       shell.tr2(QStringLiteral("Grazie di aver lavorato con me"),
+                                                 QStringLiteral("Thank you to have worked with me")),
+                                       shell.tr2(QStringLiteral("ti auguro una buona giornata :)"),
+                                                 QStringLiteral("have a nice day :)")),
+                                       3, [this] {
+                                           closeAllowed_ = true;
+                                           s_.processExit->exit(0);
+                                       });
+                });
+        });
 }
 
 void TFSkytorq::EsciVeloceClick() {
     exiting_ = true;
+    closeAllowed_ = true;
     s_.processExit->exit(0);
 }
 
 void TFSkytorq::closeEvent(QCloseEvent* e) {
     // Closing the window from the desktop takes the same road as "Esci", so the configuration
     // and the log book are never lost; a running test keeps the window open.
-    if (exiting_) {
+    if (closeAllowed_) {
         e->accept();
         return;
     }

@@ -39,6 +39,8 @@ public:
     QString logBookPath() const;
     QString configPath() const;
 
+    // The start-up sequence; the program shows the window first.
+    void start();
     void FormCreate();
     void FormResize();
     void MenuItem16Click();
@@ -66,5 +68,6 @@ private:
     int SendToServer(const QString&, const QString&) { return 0; }
 
     Services s_;
-    bool exiting_ = false;
+    bool exiting_ = false;      // the exit sequence is under way
+    bool closeAllowed_ = false; // it has ended: the window may close
 };

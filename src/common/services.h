@@ -2,6 +2,7 @@
 // Everything that reaches outside the program or blocks goes through these interfaces, so the
 // handlers run the same way with the real services and with the ones tests put in their place.
 
+#include <functional>
 #include <optional>
 #include <QColor>
 #include <QDateTime>
@@ -24,11 +25,12 @@ public:
     virtual Regional regional() const = 0;
 };
 
-// The blocking pause of a timed message.
+// How long a timed message stays up, and what goes on after it: `then` runs once the time has
+// passed, from the event loop; the caller goes on at once. Nothing sleeps.
 class Delay {
 public:
     virtual ~Delay() = default;
-    virtual void wait(int milliseconds) = 0;
+    virtual void after(int milliseconds, std::function<void()> then) = 0;
 };
 
 class Dialogs {

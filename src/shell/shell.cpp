@@ -8,17 +8,24 @@ void Shell::AddLogBook(const QString& text) {
     textPages_.MemoLogbook->appendPlainText(logLine(s_.clock->now(), s_.clock->regional(), text));
 }
 
-void Shell::ShowProgress(int progress, const QString& text1, const QString& text2, int seconds) {
+void Shell::ShowProgress(int progress, const QString& text1, const QString& text2, int seconds,
+                         std::function<void()> then) {
     Panel* panel = overlays_.PannelloAttesa;
     panel->setCaption(text1);
     overlays_.Panel6->setCaption(text2);
     panel->raise();
     panel->show();
-    // The texts must be on screen before the pause blocks the window.
-    panel->repaint();
-    if (seconds > 0) s_.delay->wait(seconds * 1000);
     overlays_.ProgressPannelloAttesa->setValue(progress);
-    if (progress == 100) panel->hide();
+    // The message stays up for its time while the program goes on; a newer message owns the panel.
+    const int message = ++messages_;
+    auto finish = [this, message, progress, then = std::move(then)] {
+        if (progress == 100 && message == messages_) overlays_.PannelloAttesa->hide();
+        if (then) then();
+    };
+    if (seconds > 0)
+        s_.delay->after(seconds * 1000, std::move(finish));
+    else
+        finish();
 }
 
 void Shell::PannelloAttesaClick() {

@@ -1,6 +1,7 @@
 #pragma once
 // The shared facilities of the window: the log book, the wait panel and the technicians' view.
 
+#include <functional>
 #include <QString>
 
 #include "bench/bench.h"
@@ -20,7 +21,10 @@ public:
           s_(services) {}
 
     void AddLogBook(const QString& text);
-    void ShowProgress(int progress, const QString& text1, const QString& text2, int seconds);
+    // A message on the wait panel for `seconds` (0: a step that stays until the next one; at 100 the
+    // panel goes when the time is over). `then`, when given, runs after that time.
+    void ShowProgress(int progress, const QString& text1, const QString& text2, int seconds,
+                      std::function<void()> then = {});
     // A click hides the wait panel.
     void PannelloAttesaClick();
     // Show or hide the technicians' controls and pages.
@@ -43,4 +47,5 @@ private:
     TextPagesUi& textPages_;
     Bench& bench_;
     Services s_;
+    int messages_ = 0;
 };

@@ -330,6 +330,7 @@ TEST_F(HeadLinkWindow, APollDoesNotStartInsideAPoll) {
     Services s = ts.services();
     s.dialogs = &dialogs;
     window = std::make_unique<TFSkytorq>(s);
+    window->start();
     dialogs.window = window.get();
     TFSkytorq& w = *window;
     w.bench.channels.FILTER = 1;

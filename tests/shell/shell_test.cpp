@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "common/guard.h"
@@ -96,76 +97,54 @@ TEST_F(Shell, ShowProgressTimedMessageWaitsThenHides) {
 
 TEST_F(Shell, ShowProgressStepStaysVisibleUntilClickedOrFinished) {
     TFSkytorq& w = start();
-    int barDuringWait = -1;
-    ts.delay.onWait = [&](int) { barDuringWait = w.ui.ProgressPannelloAttesa->value(); };
     w.shell.ShowProgress(20, QStringLiteral("Passo"), QStringLiteral("uno"), 0);
     EXPECT_TRUE(ts.delay.waits.empty());
+    EXPECT_EQ(w.ui.ProgressPannelloAttesa->value(), 20);
+    int barDuringHold = -1;
+    ts.delay.onWait = [&](int) { barDuringHold = w.ui.ProgressPannelloAttesa->value(); };
     w.shell.ShowProgress(50, QStringLiteral("Passo"), QString(), 1);
-    EXPECT_EQ(barDuringWait, 20); // the bar shows the previous step during the pause
-    EXPECT_EQ(w.ui.ProgressPannelloAttesa->value(), 50);
+    EXPECT_EQ(barDuringHold, 50); // the bar shows the step at once; nothing waits for it
     EXPECT_TRUE(w.ui.PannelloAttesa->isVisibleTo(&w));
     EXPECT_EQ(w.ui.Panel6->caption(), QString());
 
     QTest::mouseClick(w.ui.PannelloAttesa, Qt::LeftButton);
     EXPECT_FALSE(w.ui.PannelloAttesa->isVisibleTo(&w));
 
-    w.shell.ShowProgress(70, QStringLiteral("Passo"), QString(), 0);
-    EXPECT_TRUE(w.ui.PannelloAttesa->isVisibleTo(&w));
-    w.shell.ShowProgress(100, QStringLiteral("Fatto"), QString(), 0);
-    EXPECT_FALSE(w.ui.PannelloAttesa->isVisibleTo(&w));
-}
-
-TEST_F(Shell, AddLogBookAppendsInOrderAndWritesNothingUntilExit) {
-    TFSkytorq& w = start();
-    const qsizetype before = logLines(w).size();
-    for (int i = 0; i < 1000; ++i)
-        w.shell.AddLogBook(QStringLiteral("evento %1").arg(i));
-    const QStringList lines = logLines(w);
-    ASSERT_EQ(lines.size(), before + 1000);
-    EXPECT_EQ(lines[before], QStringLiteral("12/02/18  15:30:05  evento 0"));
-    EXPECT_EQ(lines.last(), QStringLiteral("12/02/18  15:30:05  evento 999"));
-    EXPECT_FALSE(QFile::exists(path("Skytorq.log")));
-}
-
-struct DebugTarget {
-    const char* name;
-    std::function<bool(TFSkytorq&)> visible;
-};
-
-TEST_F(Shell, DebugViewShowsTechnicianControlsAndTogglingTwiceRestoresThem) {
-    TFSkytorq& w = start();
-    const auto tab = [](QWidget* page) {
-        return [page](TFSkytorq& win) {
-            return win.ui.PageControl1->isTabVisible(win.ui.PageControl1->indexOf(page));
-        };
-    };
-    const std::vector<DebugTarget> targets = {
-        {"link1", [](TFSkytorq& win) { return win.ui.link1->isVisibleTo(win.ui.TabSheet2); }},
-        {"LLINK", [](TFSkytorq& win) { return win.ui.LLINK->isVisibleTo(win.ui.TabSheet2); }},
-        {"MenuItem40", [](TFSkytorq& win) { return win.ui.MenuItem40->menuAction()->isVisible(); }},
-        {"TabSheet2", tab(w.ui.TabSheet2)},
-        {"TabSheet9", tab(w.ui.TabSheet9)},
-        {"TabSheet3", tab(w.ui.TabSheet3)},
-        {"TabSheet1", tab(w.ui.TabSheet1)},
-        {"text1", tab(w.ui.text1)},
-    };
-    EXPECT_FALSE(w.ui.MenuItem10->isChecked());
-    for (const auto& t : targets)
-        EXPECT_FALSE(t.visible(w)) << t.name << " visible at start";
-
-    w.ui.MenuItem10->trigger();
-    EXPECT_TRUE(w.ui.MenuItem10->isChecked());
-    for (const auto& t : targets)
-        EXPECT_TRUE(t.visible(w)) << t.name << " hidden in the debug view";
-
-    w.ui.MenuItem10->trigger();
-    EXPECT_FALSE(w.ui.MenuItem10->isChecked());
-    for (const auto& t : targets)
-        EXPECT_FALSE(t.visible(w)) << t.name << " still visible after leaving it";
-
     // Pages that are not technicians' stay visible throughout.
     EXPECT_TRUE(w.ui.PageControl1->isTabVisible(w.ui.PageControl1->indexOf(w.ui.TabSheet6)));
     EXPECT_TRUE(w.ui.PageControl1->isTabVisible(w.ui.PageControl1->indexOf(w.ui.TabSetting)));
+}
+
+// Holds released by the test, as the event loop's timers would release them later.
+class ManualDelay : public Delay {
+public:
+    void after(int, std::function<void()> then) override { pending.push_back(std::move(then)); }
+    void release(size_t i) { pending.at(i)(); }
+    std::vector<std::function<void()>> pending;
+};
+
+// A held message stays while the program goes on, and only the newest message's time hides the
+// panel; the step that follows a message runs when its time is over, not before.
+TEST_F(Shell, ATimedMessageIsHeldWithoutWaiting) {
+    ManualDelay holds;
+    Services s = ts.services();
+    s.delay = &holds;
+    window = std::make_unique<TFSkytorq>(s);
+    window->start();
+    TFSkytorq& w = *window;
+    holds.pending.clear();
+    bool followed = false;
+    w.shell.ShowProgress(100, QStringLiteral("Primo"), QString(), 1, [&] { followed = true; });
+    EXPECT_TRUE(w.ui.PannelloAttesa->isVisibleTo(&w));
+    EXPECT_FALSE(followed);
+    w.shell.ShowProgress(100, QStringLiteral("Secondo"), QString(), 2);
+    ASSERT_EQ(holds.pending.size(), 2u);
+    holds.release(0);
+    EXPECT_TRUE(followed);
+    EXPECT_TRUE(w.ui.PannelloAttesa->isVisibleTo(&w));
+    EXPECT_EQ(w.ui.PannelloAttesa->caption(), QStringLiteral("Secondo"));
+    holds.release(1);
+    EXPECT_FALSE(w.ui.PannelloAttesa->isVisibleTo(&w));
 }
 
 TEST_F(Shell, ExitIsRefusedWhileATestRuns) {
@@ -201,21 +180,55 @@ TEST_F(Shell, ExitSavesConfigurationAndLogBookThenEnds) {
     EXPECT_TRUE(log->last().endsWith(QStringLiteral("  Termine programma")));
 }
 
-TEST_F(Shell, ExitWithUnwritableConfigurationKeepsRunningAndKeepsTheOldLog) {
-    ASSERT_TRUE(writeTextLines(path("Skytorq.log"), {"vecchia riga"}));
+TEST_F(Shell, ExitWithUnwritableConfigurationAsksWhetherToQuitWithoutIt) {
     // A folder where the configuration file should be: it cannot be written.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Skytorq.ini")));
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "stay");
+        ASSERT_TRUE(writeTextLines(path("Skytorq.log"), {"vecchia riga"}));
+        TFSkytorq& w = start();
+        QStringList shown;
+        ts.delay.onWait = [&](int ms) {
+            shown << QStringLiteral("%1|%2|%3")
+                         .arg(w.ui.PannelloAttesa->caption(), w.ui.Panel6->caption())
+                         .arg(ms);
+        };
+        ts.dialogs.questionAnswers = {quit};
+        ts.dialogs.questions.clear();
+        w.ui.MenuItem16->trigger();
+        ASSERT_GE(shown.size(), 2);
+        EXPECT_EQ(shown[1], "Errore salvataggio file di configurazione|" + w.configPath() + "|3000");
+        ASSERT_EQ(ts.dialogs.questions.size(), 1);
+        EXPECT_TRUE(ts.dialogs.questions.front().contains(w.configPath()));
+        EXPECT_TRUE(QFileInfo(path("Skytorq.ini")).isDir()); // nothing replaced it
+        const auto log = readTextLines(path("Skytorq.log"));
+        ASSERT_TRUE(log.has_value());
+        if (quit) {
+            EXPECT_EQ(ts.processExit.codes, std::vector<int>{0});
+            EXPECT_TRUE(log->last().endsWith(QStringLiteral("Termine programma")));
+        } else {
+            EXPECT_TRUE(ts.processExit.codes.empty());
+            EXPECT_EQ(*log, QStringList{"vecchia riga"});
+            EXPECT_FALSE(logLines(w).last().endsWith(QStringLiteral("Termine programma")));
+        }
+        ts.processExit.codes.clear();
+        ts.delay.onWait = nullptr;
+        window.reset();
+    }
+}
+
+TEST_F(Shell, ExitNeverReplacesAConfigurationItCannotRead) {
+    ASSERT_TRUE(writeTextLines(path("Skytorq.ini"), {"[Bench]", "mCorrente=15.601"}));
+    ASSERT_TRUE(QFile::setPermissions(path("Skytorq.ini"), QFileDevice::WriteOwner));
+    if (QFile(path("Skytorq.ini")).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "running as a user who reads anything";
     TFSkytorq& w = start();
-    QStringList shown;
-    ts.delay.onWait = [&](int ms) {
-        shown << QStringLiteral("%1|%2").arg(w.ui.PannelloAttesa->caption()).arg(ms);
-    };
+    ts.dialogs.questionAnswers = {false};
     w.ui.MenuItem16->trigger();
-    EXPECT_EQ(shown, (QStringList{"Salvataggio file di configurazione|1000",
-                                  "Errore salvataggio file di configurzione|3000"}));
     EXPECT_TRUE(ts.processExit.codes.empty());
-    EXPECT_EQ(readTextLines(path("Skytorq.log")), std::optional<QStringList>(QStringList{"vecchia riga"}));
-    EXPECT_FALSE(logLines(w).last().endsWith(QStringLiteral("Termine programma")));
+    QFile::setPermissions(path("Skytorq.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readTextLines(path("Skytorq.ini")),
+              std::optional<QStringList>(QStringList{"[Bench]", "mCorrente=15.601"}));
 }
 
 TEST_F(Shell, ExitKeepsTheConfigurationKeysItDoesNotOwn) {

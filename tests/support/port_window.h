@@ -35,6 +35,7 @@ protected:
         s.serial = &port;
         s.dialogs = &dialogs;
         window = std::make_unique<TFSkytorq>(s);
+        window->start();
         for (QTimer* t : {window->ui.Timer2, window->ui.Timer3, window->ui.Timer4})
             t->stop();
         return *window;

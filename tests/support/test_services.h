@@ -2,6 +2,7 @@
 // Services for tests: fixed time, no waiting, scripted dialogs; each records what it was asked.
 
 #include <deque>
+#include <functional>
 #include <QStringList>
 #include <vector>
 
@@ -30,11 +31,14 @@ public:
     Regional settings = Regional::italian();
 };
 
+// No waiting: the time is recorded (onWait sees the window as it is during the hold) and what
+// follows runs at once.
 class RecordingDelay : public Delay {
 public:
-    void wait(int ms) override {
+    void after(int ms, std::function<void()> then) override {
         waits.push_back(ms);
         if (onWait) onWait(ms);
+        if (then) then();
     }
     std::vector<int> waits;
     std::function<void(int)> onWait;

@@ -22,6 +22,7 @@ protected:
     }
     TFSkytorq& start() {
         window = std::make_unique<TFSkytorq>(ts.services());
+        window->start();
         // Timed messages of the start-up (the drone calculation reports missing drone data) are
         // not what the tests watch.
         ts.delay.waits.clear();

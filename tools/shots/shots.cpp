@@ -15,7 +15,9 @@ namespace {
 // Nothing may block or ask while pictures are taken.
 class NoDelay : public Delay {
 public:
-    void wait(int) override {}
+    void after(int, std::function<void()> then) override {
+        if (then) then();
+    }
 };
 class QuietDialogs : public Dialogs {
 public:
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     MemoryPort port; // the pictures show the window as it looks with no head attached
     Services services{&beeper, &clock, &delay, &dialogs, &processExit, &port};
     TFSkytorq window(services);
+    window.start();
     window.showMaximized();
     settle();
     window.ui.MenuItem10->trigger(); // show the technicians' pages too
