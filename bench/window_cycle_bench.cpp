@@ -27,6 +27,7 @@ class FixedClock : public Clock {
 public:
     QDateTime now() const override { return QDateTime(QDate(2018, 2, 12), QTime(15, 30, 5)); }
     Regional regional() const override { return Regional::italian(); }
+    int64_t monotonicMs() const override { return 0; }
 };
 class NoDelay : public Delay {
 public:

@@ -47,6 +47,10 @@ void SilentOrAlsaBeeper::beep(int frequencyHz, int durationMs) {
     QThread::msleep(static_cast<unsigned long>(durationMs));
 }
 
+int64_t SystemClock::monotonicMs() const {
+    return monotonic_.elapsed();
+}
+
 Regional SystemClock::regional() const {
     return Regional::fromLocale(QLocale::system());
 }

@@ -2,6 +2,7 @@
 // The services the program uses on a real desk.
 
 #include <memory>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "common/services.h"
@@ -15,6 +16,15 @@ class SystemClock : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     Regional regional() const override;
+    int64_t monotonicMs() const override;
+
+private:
+    QElapsedTimer monotonic_ = started();
+    static QElapsedTimer started() {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }
 };
 
 // A single-shot timer of the event loop.

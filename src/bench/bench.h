@@ -40,11 +40,12 @@ struct Channels {
 };
 
 struct TestState {
-    uint16_t MODE = 0;     // 0 no test, 1 running, 2 paused
-    uint32_t T = 0;        // running seconds; a test longer than 18 hours keeps counting
-    double ENERGIA = 0;    // Wh since the start
-    double CAPACITA = 0;   // mAh since the start
-    double EFFICIENZA = 0; // charge used as a share of the declared capacity, %
+    uint16_t MODE = 0;          // 0 no test, 1 running, 2 paused
+    uint32_t T = 0;             // running seconds; a test longer than 18 hours keeps counting
+    double ENERGIA = 0;         // Wh since the start
+    double CAPACITA = 0;        // mAh since the start
+    double EFFICIENZA = 0;      // charge used as a share of the declared capacity, %
+    int64_t countedUntilMs = 0; // monotonic time up to which the running seconds are counted
 };
 
 // Entries of the type combo boxes as last stored; the boxes return to them on confirmation.

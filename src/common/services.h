@@ -2,6 +2,7 @@
 // Everything that reaches outside the program or blocks goes through these interfaces, so the
 // handlers run the same way with the real services and with the ones tests put in their place.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <QColor>
@@ -23,6 +24,8 @@ public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
     virtual Regional regional() const = 0;
+    // Milliseconds of a clock that never jumps (no date changes, no daylight saving).
+    virtual int64_t monotonicMs() const = 0;
 };
 
 // How long a timed message stays up, and what goes on after it: `then` runs once the time has

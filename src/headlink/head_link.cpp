@@ -29,6 +29,7 @@ bool HeadLink::OpenPort(const QString& name) {
     const bool opened = s_.serial->open(name);
     frame_.StatusBar1->setPanelText(0, name);
     if (!opened) {
+        bench_.link.COUNTER = 0; // a closed port is a disconnected head
         frame_.StatusBar1->setPanelText(
             1, tr2("Attenzione errore apertura porta seriale", "Error: serial port disconnected"));
     } else {
@@ -43,18 +44,23 @@ bool HeadLink::OpenPort(const QString& name) {
 
 void HeadLink::closePort() {
     s_.serial->close();
+    bench_.link.COUNTER = 0;
     resetAssembly();
 }
 
-void HeadLink::Tx(const QByteArray& command) {
-    s_.serial->write(command);
+bool HeadLink::Tx(const QByteArray& command) {
+    return s_.serial->write(command);
 }
 
 bool HeadLink::TestConnesso() {
     if (bench_.link.COUNTER > 0) return true;
+    reportNotConnected();
+    return false;
+}
+
+void HeadLink::reportNotConnected() {
     shell_.ShowProgress(100, tr2("Testa di misura non connessa", "Head not connected"),
                         tr2("Operazione non valida!", "Not valid operation!"), 3);
-    return false;
 }
 
 void HeadLink::LFrequenzaRxClick() {
@@ -226,8 +232,15 @@ void HeadLink::applyParameterList(const ParameterList& p) {
         return;
     }
     if (p.identification) applyIdentification(*p.identification, true);
-    const int d = TxtToInt(settings_.versionefw->text().left(1), regional,
-                           [this](const QString& m) { s_.dialogs->message(m, Dialogs::Icon::Information); });
+    // The firmware generation is the version's first digit. Frame handling never opens a box: a
+    // version that does not start with one is said in the status bar and counts as generation 0.
+    const QString generation = settings_.versionefw->text().left(1);
+    const int d = generation.size() == 1 && generation[0].isDigit() ? generation.toInt() : 0;
+    if (d == 0 && generation != QStringLiteral("0"))
+        frame_.StatusBar1->setPanelText(1, shell_
+                                               .tr2(QStringLiteral("Versione firmware non valida: '%1'"),
+                                                    QStringLiteral("Firmware version not valid: '%1'"))
+                                               .arg(settings_.versionefw->text()));
     settings_.F4en->setChecked(d >= 5);
     if (parametersReceived) parametersReceived();
     const QString summary = (d >= 5 ? QStringLiteral("*") : QString()) + settings_.TipoTesta->currentText() +
@@ -272,7 +285,7 @@ void HeadLink::LLINKClick(bool byUser) {
     if (byUser) Tx(HeadCommand::stream(adc_.link1->isChecked()));
 }
 
-void HeadLink::ReleBanco(bool on) {
+bool HeadLink::ReleBanco(bool on) {
     if (on) {
         s_.dialogs->message(tr2("Stiamo alimentando il drone, in caso di guasti alcune parti si potrebbero "
                                 "mettere in movimento, "
@@ -282,15 +295,16 @@ void HeadLink::ReleBanco(bool on) {
                                 "least 3 meter from the drone "),
                             Dialogs::Icon::Warning);
         s_.beeper->beep(300, 300);
-        bench_.link.POWERCOLOUR = bench_.colours.ROSSO;
-        if (relaySwitched) relaySwitched();
-        if (historyEvent) historyEvent(QStringLiteral("PWR ON"));
-    } else {
-        bench_.link.POWERCOLOUR = bench_.colours.VERDE;
-        if (relaySwitched) relaySwitched();
-        if (historyEvent) historyEvent(QStringLiteral("PWR Off"));
     }
-    Tx(HeadCommand::relay(on));
+    // The colour and the history say what the relay does: only a command that went out counts.
+    if (!Tx(HeadCommand::relay(on))) {
+        reportNotConnected();
+        return false;
+    }
+    bench_.link.POWERCOLOUR = on ? bench_.colours.ROSSO : bench_.colours.VERDE;
+    if (relaySwitched) relaySwitched();
+    if (historyEvent) historyEvent(on ? QStringLiteral("PWR ON") : QStringLiteral("PWR Off"));
+    return true;
 }
 
 void HeadLink::PowerClick() {

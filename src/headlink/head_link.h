@@ -38,8 +38,11 @@ public:
 
     // Port and watchdog.
     bool OpenPort(const QString& name);
-    void Tx(const QByteArray& command);
+    // Sends a command; false when it could not go out.
+    bool Tx(const QByteArray& command);
     bool TestConnesso();
+    // "Testa di misura non connessa" on the wait panel.
+    void reportNotConnected();
     // Open the selected port, or search COM1..COM30 for the head.
     void LFrequenzaRxClick();
     // Open the port chosen in the list.
@@ -65,7 +68,7 @@ public:
     // Tell the head the stream state the "Link" box shows.
     void LLINKClick(bool byUser);
     // Switch the drone's power relay, with its safety notice and history row.
-    void ReleBanco(bool on);
+    bool ReleBanco(bool on);
     // The Power button: switch the relay when the head is connected.
     void PowerClick();
     // Switch the relay to the other state.

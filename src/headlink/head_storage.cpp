@@ -17,7 +17,11 @@ void HeadStorage::TestaParametriMisure() {
 }
 
 void HeadStorage::LeggiTestaClick() {
-    link_.Tx(HeadCommand::readParameters());
+    // The log book is the calibration's audit trail: it records only what reached the head.
+    if (!link_.Tx(HeadCommand::readParameters())) {
+        link_.reportNotConnected();
+        return;
+    }
     shell_.AddLogBook(QStringLiteral("Letto i parametri dalla testa di misura"));
 }
 
@@ -35,7 +39,10 @@ void HeadStorage::ScriviTestaClick() {
     const ParameterWrite& write = std::get<ParameterWrite>(built);
     const QString command = QString::fromLatin1(write.command);
     textPages_.Memo1->appendPlainText(QStringLiteral("tx: ") + command);
-    link_.Tx(write.command);
+    if (!link_.Tx(write.command)) {
+        link_.reportNotConnected();
+        return;
+    }
     linkPage_.ParamTesta->setCell(1, 25, hex4(write.checksum));
     linkPage_.ParamTesta->setCell(2, 25, QString::number(write.checksum));
     linkPage_.ParamTesta->setCell(3, 25, QStringLiteral("check"));

@@ -32,8 +32,10 @@ int64_t MemoryPort::read(char* data, int64_t maxSize) {
     return n;
 }
 
-void MemoryPort::write(QByteArrayView bytes) {
-    if (open_) written_.append(bytes);
+bool MemoryPort::write(QByteArrayView bytes) {
+    if (!open_ || refuseWrites_) return false;
+    written_.append(bytes);
+    return true;
 }
 
 void MemoryPort::discardInput() {

@@ -19,7 +19,7 @@ public:
     LineSettings lineSettings() const override { return settings_; }
     int64_t bytesWaiting() override { return open_ ? input_.size() - readPos_ : 0; }
     int64_t read(char* data, int64_t maxSize) override;
-    void write(QByteArrayView bytes) override;
+    bool write(QByteArrayView bytes) override;
     void discardInput() override;
     QString lastError() const override { return error_; }
 
@@ -33,6 +33,8 @@ public:
     // The far end vanished: the port closes itself with an error, as the real one does.
     void failRead(const QString& error);
 
+    // The port takes no more bytes (a full or broken line); writes fail until allowed again.
+    void refuseWrites(bool refuse) { refuseWrites_ = refuse; }
     QByteArray written() const { return written_; }
     void clearWritten() { written_.clear(); }
     QStringList openAttempts() const { return attempts_; }
@@ -41,6 +43,7 @@ public:
 private:
     std::function<bool(const QString&)> openable_;
     bool open_ = false;
+    bool refuseWrites_ = false;
     QString name_;
     QString error_;
     LineSettings settings_;

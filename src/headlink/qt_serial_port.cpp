@@ -135,11 +135,13 @@ int64_t QtSerialPort::read(char* data, int64_t maxSize) {
     return got;
 }
 
-void QtSerialPort::write(QByteArrayView bytes) {
-    if (!port_.isOpen() || bytes.isEmpty()) return;
-    port_.write(bytes.data(), bytes.size());
-    // Out now: the handler that sends may go on to block the event loop (a timed message).
+bool QtSerialPort::write(QByteArrayView bytes) {
+    if (!port_.isOpen()) return false;
+    if (bytes.isEmpty()) return true;
+    if (port_.write(bytes.data(), bytes.size()) != bytes.size()) return false;
+    // Out now, so a command reaches the head in the order it was given.
     port_.flush();
+    return port_.error() == QSerialPort::NoError;
 }
 
 void QtSerialPort::discardInput() {

@@ -27,7 +27,7 @@ public:
     LineSettings lineSettings() const override;
     int64_t bytesWaiting() override;
     int64_t read(char* data, int64_t maxSize) override;
-    void write(QByteArrayView bytes) override;
+    bool write(QByteArrayView bytes) override;
     void discardInput() override;
     QString lastError() const override { return error_; }
 

@@ -36,8 +36,8 @@ public:
     virtual int64_t bytesWaiting() = 0;
     // Up to maxSize received bytes into data; the count read (0 when closed or nothing is there).
     virtual int64_t read(char* data, int64_t maxSize) = 0;
-    // Sends all bytes; lost without a word when the port is closed.
-    virtual void write(QByteArrayView bytes) = 0;
+    // Sends all bytes; false when the port is closed or refuses them (nothing was sent then).
+    virtual bool write(QByteArrayView bytes) = 0;
     // Drops whatever is waiting in the input.
     virtual void discardInput() = 0;
 

@@ -48,8 +48,14 @@ void TestRun::startClick() {
                             shell_.tr2(QStringLiteral("Peso < 50 gr"), QStringLiteral("Weigh < 50 gr")), 3);
         return;
     }
-    link_.ReleBanco(true);
-    if (figuresNeeded) figuresNeeded();
+    if (!link_.ReleBanco(true)) return;
+    try {
+        if (figuresNeeded) figuresNeeded();
+    } catch (...) {
+        // No test starts on a bad number: the drone is not left powered. The guard says why.
+        link_.ReleBanco(false);
+        throw;
+    }
     for (int row = 1; row <= 24; ++row) {
         middle_.SKMEASURES->setCell(2, row, QString());
         middle_.SKMEASURES->setCell(3, row, QString());
@@ -65,6 +71,7 @@ void TestRun::startClick() {
         m.live.CORRENTEMAX = 0;
         bench_.test.CAPACITA = 0;
         bench_.test.ENERGIA = 0;
+        bench_.test.countedUntilMs = s_.clock->monotonicMs();
         timers_.Timer1->start();
         m.zeroing.VCARICO = 0;
         paintTestRun(bench_.colours.ROSSO);
@@ -89,6 +96,7 @@ void TestRun::endtest1Click() {
         bench_.test.MODE = 2;
         break;
     case 2:
+        bench_.test.countedUntilMs = s_.clock->monotonicMs();
         timers_.Timer1->start();
         paintTestRun(bench_.colours.ROSSO);
         left_.TestRun->show();
@@ -143,7 +151,13 @@ void TestRun::Timer1Timer() {
     } catch (const ConversionError&) {
         cap = 0; // a clock that ticks every second must not stop on a typing slip
     }
-    testClockSecond(t, bench_.measure.live, cap);
+    // The whole seconds that really passed: a busy moment (a dialog, a slow disk) merges timer
+    // ticks, and must not shorten the test or its energy.
+    const int64_t now = s_.clock->monotonicMs();
+    const int64_t seconds = (now - t.countedUntilMs) / 1000;
+    for (int64_t i = 0; i < seconds; ++i)
+        testClockSecond(t, bench_.measure.live, cap);
+    if (seconds > 0) t.countedUntilMs += seconds * 1000;
     const QString running = SecToTime(static_cast<int32_t>(t.T));
     frame_.StatusBar1->setPanelText(3, QStringLiteral("Autonomia: ") + running);
     misure_.Autonomia1->setText(running);

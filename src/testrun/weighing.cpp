@@ -100,6 +100,7 @@ void Weighing::MenuItem28Click() {
     middle_.tpesodrone->setText(fx(z.VPESO, 0));
     middle_.tpayloadmax->setText(fx(z.VTARA + z.VPESO + z.VTESTA, 0));
     setMaxDroneWeightByHead();
+    if (displaysRewritten) displaysRewritten(); // the next frame writes its own values again
 }
 
 void Weighing::AzzeraconpesoClick() {

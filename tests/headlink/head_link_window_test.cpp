@@ -194,11 +194,34 @@ TEST_F(HeadLinkWindow, PowerWithoutLinkIsRefusedButF5IsNot) {
     EXPECT_TRUE(historyCauses().isEmpty());
     EXPECT_TRUE(ts.dialogs.messages.isEmpty());
 
-    w.ui.MenuPower->trigger(); // F5 does not ask for the link
-    EXPECT_EQ(ts.dialogs.messages.size(), 1);
-    EXPECT_TRUE(ts.port.written().isEmpty()); // written to a closed port: lost
-    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.ROSSO);
-    EXPECT_EQ(historyCauses(), QStringList{"PWR ON"});
+    // F5 does not ask for the link first, but a relay command that cannot go out changes nothing:
+    // Power keeps its colour, no history row claims the drone was powered.
+    shown.clear();
+    const uint32_t before = w.bench.link.POWERCOLOUR;
+    w.ui.MenuPower->trigger();
+    EXPECT_EQ(ts.dialogs.messages.size(), 1); // the safety notice
+    EXPECT_TRUE(ts.port.written().isEmpty());
+    EXPECT_EQ(shown, QStringList{"Testa di misura non connessa|Operazione non valida!"});
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, before);
+    EXPECT_TRUE(historyCauses().isEmpty());
+}
+
+TEST_F(HeadLinkWindow, ARelayCommandThePortRefusesIsNotReportedAsSent) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    ts.port.refuseWrites(true);
+    const uint32_t before = w.bench.link.POWERCOLOUR;
+    QStringList shown;
+    ts.delay.onWait = [&](int) { shown << w.ui.PannelloAttesa->caption(); };
+    QTest::mouseClick(w.ui.Power, Qt::LeftButton);
+    EXPECT_EQ(shown, QStringList{"Testa di misura non connessa"});
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, before);
+    EXPECT_TRUE(historyCauses().isEmpty());
+    // The parameter commands log only what reached the head: the log book is the audit trail.
+    w.ui.LeggiTesta->click();
+    w.ui.ScriviTesta->click();
+    const QString log = w.ui.MemoLogbook->toPlainText();
+    EXPECT_FALSE(log.contains("Letto i parametri dalla testa di misura"));
+    EXPECT_FALSE(log.contains("Salva parametri sulla testa di misura"));
 }
 
 TEST_F(HeadLinkWindow, UntickingLinkStopsTheStreamBeforeClosing) {
@@ -310,49 +333,25 @@ TEST_F(HeadLinkWindow, HeadMessageIsShownForThreeSeconds) {
 namespace {
 
 // A box shown while a frame is handled lets the timers run; here the poll's timer fires at once.
-class PollingDialogs : public ScriptedDialogs {
-public:
-    void message(const QString& text, Icon icon) override {
-        ScriptedDialogs::message(text, icon);
-        if (window) {
-            if (arriving) arriving();
-            window->headLink.Timer2Timer();
-            window->headLink.Timer3Timer();
-        }
-    }
-    TFSkytorq* window = nullptr;
-    std::function<void()> arriving; // bytes that come in while the box is open
-};
-
-TEST_F(HeadLinkWindow, APollDoesNotStartInsideAPoll) {
-    ts.port.setOpenable([](const QString& name) { return name == "COM1"; });
-    PollingDialogs dialogs;
-    Services s = ts.services();
-    s.dialogs = &dialogs;
-    window = std::make_unique<TFSkytorq>(s);
-    window->start();
-    dialogs.window = window.get();
-    TFSkytorq& w = *window;
+// Frame handling never opens a box: a box would stop reception, alarms and the watchdog until
+// someone clicks it. A version that does not start with a digit is said in the status bar, and
+// the frames after it in the same read are each handled once, in order.
+TEST_F(HeadLinkWindow, AnIdentificationWithABadVersionOpensNoBox) {
+    TFSkytorq& w = startWithHeadOn("COM1");
     w.bench.channels.FILTER = 1;
     int cycles = 0;
     w.headLink.frameAccepted = [&] { ++cycles; };
-    // A parameter list whose version does not start with a digit asks the integer reader, which
-    // shows a box; the frames after it in the same read must each be handled once, in order.
     QStringList words;
     for (int i = 0; i < 24; ++i)
         words << "0001";
     const QByteArray list = "[L" + words.join(' ').toLatin1() + " Seriale:1#Versione:LSx1#Data  01/01/2020#]";
     ts.port.queueInput(list + measurement(tabbed(22, "4")) + measurement(tabbed(22, "8")));
-    dialogs.arriving = [&] { ts.port.queueInput(measurement(tabbed(22, "12"))); };
     w.headLink.Timer2Timer();
-    EXPECT_EQ(dialogs.messages, QStringList{"Il numero x non è un numero valido"});
+    EXPECT_TRUE(ts.dialogs.messages.isEmpty());
     EXPECT_EQ(cycles, 2);
     EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[3], 8.0);
     EXPECT_TRUE(ts.port.isOpen());
-    dialogs.arriving = nullptr;
-    w.headLink.Timer2Timer(); // the bytes that came meanwhile wait for the next poll
-    EXPECT_EQ(cycles, 3);
-    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[3], 12.0);
+    EXPECT_FALSE(w.ui.F4en->isChecked());
 }
 
 } // namespace

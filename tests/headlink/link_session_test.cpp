@@ -205,7 +205,7 @@ TEST_F(LinkOverPty, PowerIsRefusedWhileTheHeadIsSilentOnAnOpenPort) {
     EXPECT_EQ(head.read(3), "[V]") << "the refused press sent nothing before it";
 }
 
-TEST_F(LinkOverPty, F5WithoutLinkWarnsAndItsCommandIsLost) {
+TEST_F(LinkOverPty, F5WithoutLinkWarnsAndChangesNothing) {
     TFSkytorq& w = startWithHeadOn(QStringLiteral("COM1"));
     pullCable(head, QStringLiteral("COM1"));
     poll();
@@ -216,8 +216,8 @@ TEST_F(LinkOverPty, F5WithoutLinkWarnsAndItsCommandIsLost) {
     w.ui.MenuPower->trigger(); // F5 does not ask for the link
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Stiamo alimentando il drone"));
-    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.ROSSO);
-    EXPECT_EQ(historyCauses(), QStringList{"PWR ON"});
+    EXPECT_NE(w.bench.link.POWERCOLOUR, w.bench.colours.ROSSO) << "the relay was never switched";
+    EXPECT_TRUE(historyCauses().isEmpty());
 
     PtyPair replugged;
     ASSERT_TRUE(replugged.valid());
@@ -226,7 +226,6 @@ TEST_F(LinkOverPty, F5WithoutLinkWarnsAndItsCommandIsLost) {
     ASSERT_TRUE(port.isOpen());
     w.ui.MenuItem41->trigger();
     EXPECT_EQ(replugged.read(3), "[V]") << "the relay command went nowhere and is not sent later";
-    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.ROSSO) << "no frames, nothing to repaint it";
 }
 
 TEST_F(LinkOverPty, UntickingLinkStopsTheStreamBeforeTheTerminalCloses) {
@@ -467,6 +466,7 @@ TEST_F(SimulatorSession, AWholeTestEndToEnd) {
         for (int s = 0; s < seconds; ++s) {
             const int target = frames + 10;
             ASSERT_TRUE(pollUntil([&] { return frames >= target; }));
+            ts.clock.monotonic += 1000;
             w.testRun.Timer1Timer(); // one running second
         }
     };

@@ -27,6 +27,8 @@ class FixedClock : public Clock {
 public:
     QDateTime now() const override { return time; }
     Regional regional() const override { return settings; }
+    int64_t monotonicMs() const override { return monotonic; }
+    int64_t monotonic = 0; // tests move it on
     QDateTime time = QDateTime(QDate(2018, 2, 12), QTime(15, 30, 5));
     Regional settings = Regional::italian();
 };

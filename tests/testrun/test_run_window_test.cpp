@@ -185,8 +185,10 @@ TEST_F(TestRunWindow, AWholeTest) {
     m.live.POTENZA = 360;
     m.live.CORRENTE = 36000;
     w.ui.tcapbattdrone->setText("1000");
-    for (int s = 0; s < 10; ++s)
+    for (int s = 0; s < 10; ++s) {
+        ts.clock.monotonic += 1000;
         w.testRun.Timer1Timer();
+    }
     EXPECT_EQ(w.bench.test.T, 10u);
     EXPECT_NEAR(w.bench.test.ENERGIA, 1.0, 1e-12);
     EXPECT_NEAR(w.bench.test.CAPACITA, 100.0, 1e-9);
@@ -205,8 +207,10 @@ TEST_F(TestRunWindow, AWholeTest) {
     press(w.ui.endtest1);
     EXPECT_EQ(w.ui.endtest1->text(), "Pausa");
     EXPECT_TRUE(w.ui.Timer1->isActive());
-    for (int s = 0; s < 50; ++s)
+    for (int s = 0; s < 50; ++s) {
+        ts.clock.monotonic += 1000;
         w.testRun.Timer1Timer();
+    }
     EXPECT_EQ(w.ui.tempotest->text(), "01:00");
 
     m.live.TENSIONEDRONE = 10000; // 10 V
@@ -242,6 +246,7 @@ TEST_F(TestRunWindow, EndOfTestCapacityWithoutVoltageOrDeclaredCapacity) {
 TEST_F(TestRunWindow, TheTestClockCountsPastEighteenHours) {
     TFSkytorq& w = startAlive();
     w.bench.test.T = 65535;
+    ts.clock.monotonic += 1000;
     w.testRun.Timer1Timer();
     EXPECT_EQ(w.bench.test.T, 65536u);
     EXPECT_EQ(w.ui.tempotest->text(), "1092:16");
