@@ -46,7 +46,8 @@ void Shell::loadLogBook(const QString& path) {
 
 bool Shell::saveLogBook(const QString& path) const {
     const QString text = ui_.MemoLogbook->toPlainText();
-    return writeTextLines(path, text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
+    return static_cast<bool>(
+        writeTextLines(path, text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'))));
 }
 
 QString Shell::tr2(const QString& italian, const QString& english) const {
