@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/averaging.h"
 #include "common/conversions.h"
 #include "measure/force_resolution.h"
 
@@ -57,8 +58,7 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
 
         r.stepsDone = 2;
 
-        r.FILTER = read.integer(in.sfilter);
-        if (r.FILTER == 0) r.FILTER = 1;
+        r.FILTER = averagingLength(read.integer(in.sfilter));
 
         r.stepsDone = 3;
 
@@ -190,6 +190,7 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
             set(3 + c, wordAsIs(thousandths(read.real(cal(c, 6)))), cal(c, 6));
         set(7, wordAsIs(read.real(in.DiaTesta)), in.DiaTesta);
         set(8, wordAsIs(read.real(in.pesotesta)), in.pesotesta);
+        if (auto refusal = cellForceRefusal(in.ForzaStrainGauge, regional, in.language)) throw *refusal;
         set(9, hex4(in.MAXFORZACELLE), in.ForzaStrainGauge);
         set(10, wordAsIs(read.real(in.tmaxportata)), in.tmaxportata);
         set(11, wordAsIs(thousandths(read.real(in.tResTesta))), in.tResTesta);
@@ -235,6 +236,24 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
         r.failure = e;
     }
     return r;
+}
+
+std::optional<ConversionError> cellForceRefusal(const QString& text, const Regional& regional, int language) {
+    const auto v = parseDecimal(text, regional.decimal, regional.thousands);
+    if (!v) return std::nullopt;
+    const double whole = std::trunc(*v);
+    if (whole >= 0 && whole <= kMaxCellForce) return std::nullopt;
+    const QString shown = text.trimmed();
+    return ConversionError(
+        text, language == 1
+                  ? QStringLiteral("Maximum strain gauge force (ForzaStrainGauge): %1 is outside the range "
+                                   "0..%2 of the head: the head parameters were not updated")
+                        .arg(shown)
+                        .arg(kMaxCellForce)
+                  : QStringLiteral("Massima forza sensore (ForzaStrainGauge): %1 è fuori dall'intervallo "
+                                   "0..%2 della testa: i parametri della testa non sono stati aggiornati")
+                        .arg(shown)
+                        .arg(kMaxCellForce));
 }
 
 } // namespace figures

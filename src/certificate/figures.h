@@ -35,6 +35,7 @@ struct Inputs {
     double VPESO = 0;
     double OFFSTRAIN1 = 0, OFFSTRAIN2 = 0, OFFSTRAIN3 = 0;
     uint16_t MAXFORZACELLE = 0;
+    int language = 0;                 // TIPOLINGUA, for refusals
     std::array<QString, 25> paramHex; // ParamTesta column 1, rows 1..24 (index 0 unused)
 };
 
@@ -83,5 +84,12 @@ struct Readers {
 double thousandths(double v);
 
 Result calculate(const Inputs& in, const Readers& read, const Regional& regional);
+
+// The rated force of one load cell (ForzaStrainGauge, gf) travels to the head as parameter word 9:
+// it must fit 0..65535. Empty when `text` fits or is no number at all (the reader tells about
+// that); otherwise the refusal, naming the field and the range in the language (0 Italian, 1
+// English). Never cut to 16 bits: 70000 would become 4464.
+inline constexpr int32_t kMaxCellForce = 65535;
+std::optional<ConversionError> cellForceRefusal(const QString& text, const Regional& regional, int language);
 
 } // namespace figures

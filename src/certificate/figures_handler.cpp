@@ -22,6 +22,7 @@ void Figures::BottoneCalcolaClick() {
     figures::Inputs in;
     in.pesotesta = ui_.pesotesta->text();
     in.sfilter = ui_.sfilter->text();
+    in.language = bench_.app.TIPOLINGUA;
     in.tcapbattdrone = ui_.tcapbattdrone->text();
     in.tbattc = ui_.tbattc->text();
     in.tResTesta = ui_.tResTesta->text();

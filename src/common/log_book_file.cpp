@@ -18,8 +18,8 @@ LogBookTail readLogBookTail(const QString& path, int maxLines) {
     if (!f.exists()) return tail;
     if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
         tail.unreadable = true;
-        tail.error = QStringLiteral("%1: %2").arg(path, QFileInfo(path).isDir() ? QStringLiteral("is a folder")
-                                                                                : f.errorString());
+        tail.error = QStringLiteral("%1: %2").arg(
+            path, QFileInfo(path).isDir() ? QStringLiteral("is a folder") : f.errorString());
         return tail;
     }
     const qint64 size = f.size();

@@ -25,8 +25,8 @@ LogBookTail readLogBookTail(const QString& path, int maxLines = kLogBookWindowLi
 class LogBookWrite {
 public:
     explicit operator bool() const { return error.isEmpty(); }
-    QString error;               // the path and the reason when the lines could not be written
-    bool unreadAtStart = false;  // the file could not be read at start: it was appended to all the same
+    QString error;              // the path and the reason when the lines could not be written
+    bool unreadAtStart = false; // the file could not be read at start: it was appended to all the same
 };
 
 // Appends the lines, UTF-8, each ended by CR LF, after what the file holds (starting a new line

@@ -1,5 +1,6 @@
 #include "headlink/head_storage.h"
 
+#include "certificate/figures.h"
 #include "common/conversions.h"
 #include "headlink/head_commands.h"
 #include "headlink/head_parameters.h"
@@ -21,10 +22,15 @@ void HeadStorage::TestaParametriMisure() {
     k.OFFSETCORRENTE = number(ui_.tn0current->text());
     k.MCORRENTE = number(ui_.tmcurrent->text());
     k.MTENSIONE = number(ui_.tmvoltage->text());
-    k.MAXFORZACELLE =
-        static_cast<uint16_t>(TxtToInt(ui_.ForzaStrainGauge->text(), regional, [this](const QString& m) {
-            s_.dialogs->message(m, Dialogs::Icon::Information);
-        }));
+    const int32_t force = TxtToInt(ui_.ForzaStrainGauge->text(), regional, [this](const QString& m) {
+        s_.dialogs->message(m, Dialogs::Icon::Information);
+    });
+    // A force that does not fit the head's word keeps the last good one (never its low 16 bits).
+    if (const auto refusal =
+            figures::cellForceRefusal(ui_.ForzaStrainGauge->text(), regional, bench_.app.TIPOLINGUA))
+        s_.dialogs->message(refusal->message(), Dialogs::Icon::Warning);
+    else
+        k.MAXFORZACELLE = static_cast<uint16_t>(force);
 }
 
 void HeadStorage::LeggiTestaClick() {
