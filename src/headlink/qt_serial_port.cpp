@@ -7,10 +7,13 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <unistd.h>
 
 PortDirectory systemPortDirectory() {
     PortDirectory d;
     d.linkFolder = defaultPortLinkFolder();
+    // The runtime folder is the user's own; the one under /tmp is checked at every lookup.
+    d.checkLinkFolder = qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty();
     d.devices = [] {
         QStringList locations;
         for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
@@ -36,6 +39,9 @@ bool QtSerialPort::open(const QString& name) {
     const auto device = resolvePortName(name, directory_);
     if (!device) {
         error_ = QStringLiteral("%1: no serial device for this name").arg(name);
+        if (directory_.checkLinkFolder)
+            if (const auto problem = portLinkFolderProblem(directory_.linkFolder, ::getuid()))
+                error_ += QStringLiteral(" (port links ignored: %1)").arg(*problem);
         return false;
     }
     device_ = *device;
