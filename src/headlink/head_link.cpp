@@ -61,6 +61,7 @@ bool HeadLink::TestConnesso() {
 }
 
 void HeadLink::LFrequenzaRxClick() {
+    const PortSearch search(*s_.serial); // the machine's ports are listed once for all tries
     if (OpenPort(portName(ui_.SerialChannel->currentIndex()))) {
         bench_.link.COUNTER = kLifeAfterConnect;
         return;
