@@ -70,15 +70,19 @@ TEST_F(AtomicWrite, AWriteThatCannotFinishKeepsTheOldFileAndNamesIt) {
     const QString file = path("Skytorq.ini");
     const QByteArray old = "[Bench]\r\nSerialPort=COM3\r\n";
     ASSERT_TRUE(writeFileAtomically(file, old));
-    WriteResult r;
-    {
-        const FileSizeLimit limit(4096);
-        r = writeFileAtomically(file, QByteArray(64 * 1024, 'n'));
+    // A small save that a buffered file would only flush at commit, and one beyond any buffer.
+    for (const qsizetype size : {qsizetype(100), qsizetype(64 * 1024)}) {
+        SCOPED_TRACE(size);
+        WriteResult r;
+        {
+            const FileSizeLimit limit(10);
+            r = writeFileAtomically(file, QByteArray(size, 'n'));
+        }
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.error().contains(file)) << r.error().toStdString();
+        EXPECT_EQ(contents(file), old);
+        EXPECT_EQ(leftovers(), QStringList{"Skytorq.ini"}); // no temporary file left behind
     }
-    EXPECT_FALSE(r);
-    EXPECT_TRUE(r.error().contains(file)) << r.error().toStdString();
-    EXPECT_EQ(contents(file), old);
-    EXPECT_EQ(leftovers(), QStringList{"Skytorq.ini"}); // no temporary file left behind
 }
 
 TEST_F(AtomicWrite, TheIniFileAndTextLinesGoTheSameSafeWay) {
@@ -107,12 +111,14 @@ TEST_F(AtomicWrite, TheIniFileAndTextLinesGoTheSameSafeWay) {
     EXPECT_EQ(contents(text), oldText);
 }
 
-TEST_F(AtomicWrite, AMissingOrReadOnlyFolderFailsWithThePath) {
+TEST_F(AtomicWrite, AMissingFolderFailsWithThePath) {
     const QString missing = path("no/such/folder/file.ini");
     const WriteResult r1 = writeFileAtomically(missing, "x");
     EXPECT_FALSE(r1);
     EXPECT_TRUE(r1.error().contains(missing)) << r1.error().toStdString();
+}
 
+TEST_F(AtomicWrite, AReadOnlyFolderFailsWithThePathAndKeepsTheFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
     const QString inLocked = path("locked/file.ini");
     ASSERT_TRUE(writeFileAtomically(inLocked, "old"));
