@@ -16,35 +16,41 @@
 #include <alsa/asoundlib.h>
 #endif
 
-void SilentOrAlsaBeeper::beep(int frequencyHz, int durationMs) {
-    if (durationMs <= 0) return;
+namespace {
+
+// Sounds one tone and returns when it is over; runs on the player's thread. Without a sound card
+// (or ALSA) it returns at once.
+void playTone(int frequencyHz, int durationMs) {
 #ifdef SKYTORQ_HAVE_ALSA
     int card = -1;
-    if (snd_card_next(&card) == 0 && card >= 0) {
-        snd_pcm_t* pcm = nullptr;
-        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) == 0) {
-            constexpr unsigned rate = 22050;
-            if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate, 1,
-                                   100000) == 0) {
-                const size_t frames = static_cast<size_t>(rate) * static_cast<size_t>(durationMs) / 1000;
-                std::vector<int16_t> samples(frames);
-                for (size_t i = 0; i < frames; ++i)
-                    samples[i] = static_cast<int16_t>(
-                        8000 * std::sin(2.0 * M_PI * frequencyHz * static_cast<double>(i) / rate));
-                snd_pcm_sframes_t written = snd_pcm_writei(pcm, samples.data(), frames);
-                if (written < 0) snd_pcm_recover(pcm, static_cast<int>(written), 1);
-                snd_pcm_drain(pcm);
-                snd_pcm_close(pcm);
-                return;
-            }
-            snd_pcm_close(pcm);
-        }
+    if (snd_card_next(&card) != 0 || card < 0) return;
+    snd_pcm_t* pcm = nullptr;
+    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) != 0) return;
+    constexpr unsigned rate = 22050;
+    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate, 1, 100000) ==
+        0) {
+        const size_t frames = static_cast<size_t>(rate) * static_cast<size_t>(durationMs) / 1000;
+        std::vector<int16_t> samples(frames);
+        for (size_t i = 0; i < frames; ++i)
+            samples[i] = static_cast<int16_t>(
+                8000 * std::sin(2.0 * M_PI * frequencyHz * static_cast<double>(i) / rate));
+        snd_pcm_sframes_t written = snd_pcm_writei(pcm, samples.data(), frames);
+        if (written < 0) snd_pcm_recover(pcm, static_cast<int>(written), 1);
+        snd_pcm_drain(pcm);
     }
+    snd_pcm_close(pcm);
 #else
     (void)frequencyHz;
+    (void)durationMs;
 #endif
-    // No sound card: keep the pause so the program's rhythm is the same everywhere.
-    QThread::msleep(static_cast<unsigned long>(durationMs));
+}
+
+} // namespace
+
+SilentOrAlsaBeeper::SilentOrAlsaBeeper() : player_(playTone) {}
+
+void SilentOrAlsaBeeper::beep(int frequencyHz, int durationMs) {
+    player_.play(frequencyHz, durationMs);
 }
 
 int64_t SystemClock::monotonicMs() const {

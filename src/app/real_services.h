@@ -6,10 +6,16 @@
 #include <QWidget>
 
 #include "common/services.h"
+#include "common/tone_player.h"
 
+// Tones through ALSA on a player thread (common/tone_player.h); silent without a sound card.
 class SilentOrAlsaBeeper : public Beeper {
 public:
+    SilentOrAlsaBeeper();
     void beep(int frequencyHz, int durationMs) override;
+
+private:
+    TonePlayer player_;
 };
 
 class SystemClock : public Clock {

@@ -28,17 +28,11 @@ void testClockSecond(TestState& t, const measure::LiveSet& live, double capacity
     t.EFFICIENZA = capacity > 0 ? (t.CAPACITA - capacity) * 100 / capacity + 100 : 0;
 }
 
-QString badFrameText(const MeasurementFrame& m, int dropped, uint16_t TIPOLINGUA) {
-    const QString text = TIPOLINGUA == 1
-                             ? QStringLiteral("Field %1 is not a number: '%2' (frames dropped: %3)")
-                             : QStringLiteral("Campo %1 non numerico: '%2' (pacchetti scartati: %3)");
-    return text.arg(m.badIndex + 1).arg(m.badText).arg(dropped);
-}
-
 figures::Result confirmSettings(Bench& bench, const Regional& regional, const figures::Readers& read) {
-    figures::calibrationConstants(bench.form, read, bench.measure.constants);
-    const figures::Result r =
-        figures::calculate(figures::inputsOf(bench.form, bench.measure, regional), read, regional);
+    // A rated force that does not fit is refused again, at its step, by the calculation.
+    figures::calibrationConstants(bench.form, read, bench.measure.constants, regional, bench.app.TIPOLINGUA);
+    const figures::Result r = figures::calculate(
+        figures::inputsOf(bench.form, bench.measure, regional, bench.app.TIPOLINGUA), read, regional);
     figures::applyResult(r, bench.form, bench.measure, bench.channels.FILTER);
     bench.formToCycleInputs();
     return r;
@@ -50,11 +44,15 @@ BenchEngine::BenchEngine(Bench& bench, const Regional& regional)
 PollResult BenchEngine::poll(SerialPort& port) {
     const PollResult r = poll_.poll(port, [this](std::string_view frame) {
         const DecodedFrame decoded = decodeFrame(frame, regional_);
+        if (const auto* bad = std::get_if<BadFrame>(&decoded)) {
+            lastBadFrame_ = badFrameNote(*bad, ++badFrames_, bench_.app.TIPOLINGUA);
+            return FrameAction::Continue;
+        }
         const auto* m = std::get_if<MeasurementFrame>(&decoded);
         if (!m) return FrameAction::Continue; // the other kinds need the window or the operator
         const bool complete = applyMeasurement(*m, bench_.channels);
         if (m->status == MeasurementFrame::Status::BadField) {
-            lastBadFrame_ = badFrameText(*m, ++badFrames_, bench_.app.TIPOLINGUA);
+            lastBadFrame_ = badFrameNote(*m, ++badFrames_, bench_.app.TIPOLINGUA);
             return FrameAction::StopRead; // the rest of this read is lost; the next "[" resyncs
         }
         if (!complete) return FrameAction::Continue;

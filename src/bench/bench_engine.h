@@ -2,7 +2,7 @@
 // The frame path of the program without a window: a poll of the port into the frame receiver,
 // decoding, the averaged channels, one conversion cycle per measurement frame, the history
 // decisions and the test clock. The window's handlers share its pieces (cycleContext,
-// testClockSecond, badFrameText); the replay tool runs it whole.
+// testClockSecond); the replay tool runs it whole.
 
 #include <functional>
 #include <QString>
@@ -19,9 +19,6 @@ measure::CycleContext cycleContext(const Bench& bench);
 // One second of a running test: the clock, the energy and the charge. `capacity` is the declared
 // battery capacity in mAh (0 when not known).
 void testClockSecond(TestState& test, const measure::LiveSet& live, double capacity);
-
-// The status bar text of a measurement frame dropped for a field that is not a number.
-QString badFrameText(const MeasurementFrame& m, int dropped, uint16_t TIPOLINGUA);
 
 // "Conferma" on the state: the calibration fields into the constants, then the drone calculation
 // over the form, its results kept. Returns the calculation's result (a bad number in it is in

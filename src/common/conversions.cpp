@@ -9,7 +9,11 @@
 ConversionError::ConversionError(const QString& text)
     : std::runtime_error(QStringLiteral("'%1' is not a valid number").arg(text).toStdString()), text_(text) {}
 
+ConversionError::ConversionError(const QString& text, const QString& message)
+    : std::runtime_error(message.toStdString()), text_(text), message_(message) {}
+
 QString ConversionError::message() const {
+    if (!message_.isEmpty()) return message_;
     return QStringLiteral("'%1' is not a valid number").arg(text_);
 }
 

@@ -16,11 +16,14 @@
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const QString& text);
+    // A number that reads but cannot be used, with the message that says why.
+    ConversionError(const QString& text, const QString& message);
     const QString& text() const { return text_; }
     QString message() const;
 
 private:
     QString text_;
+    QString message_;
 };
 
 // Decimal parse with separator `sep`: optional sign, digits with at most one separator, optional

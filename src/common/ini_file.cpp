@@ -13,9 +13,12 @@ IniFile IniFile::fromText(const QString& text) {
             current = &ini.section(line.mid(1, line.size() - 2));
             continue;
         }
+        if (line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue; // comment
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (!current || eq <= 0) continue;
-        current->entries.push_back({line.left(eq), line.mid(eq + 1)});
+        const QString key = line.left(eq).trimmed();
+        if (key.isEmpty()) continue;
+        current->entries.push_back({key, line.mid(eq + 1).trimmed()});
     }
     return ini;
 }
@@ -23,7 +26,8 @@ IniFile IniFile::fromText(const QString& text) {
 IniFile IniFile::load(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return IniFile();
-    return fromText(QString::fromUtf8(f.readAll()));
+    // Files saved by the program are UTF-8; older ones, edited on Windows, are Windows-1252.
+    return fromText(decodeText(f.readAll()));
 }
 
 IniFile::Section& IniFile::section(const QString& name) {
@@ -62,6 +66,6 @@ QString IniFile::toText() const {
     return text;
 }
 
-bool IniFile::save(const QString& path) const {
+WriteResult IniFile::save(const QString& path) const {
     return writeFileAtomically(path, toText().toUtf8());
 }

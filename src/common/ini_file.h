@@ -1,11 +1,16 @@
 #pragma once
 // INI text as the bench's files use it: sections in square brackets, key=value lines, keys found
-// without regard to case, and the order of first writes kept. Writing replaces the file atomically.
+// without regard to case, and the order of first writes kept. Lines starting with ";" or "#" are
+// comments; of a key written twice in a section the first counts (as Windows reads INI files).
+// Reading takes UTF-8, or Windows-1252 when the bytes are not UTF-8; writing is always UTF-8 with
+// CR LF, and replaces the file atomically.
 
 #include <optional>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "common/text_file.h"
 
 class IniFile {
 public:
@@ -18,7 +23,7 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
 
     QString toText() const; // CR LF line ends
-    bool save(const QString& path) const;
+    WriteResult save(const QString& path) const;
 
 private:
     struct Entry {

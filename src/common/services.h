@@ -15,7 +15,8 @@
 class Beeper {
 public:
     virtual ~Beeper() = default;
-    // Blocks for the duration, like the bench's buzzer always did.
+    // Returns at once: the tone plays on its own, for the duration. A beep asked for while one
+    // still sounds is dropped, not queued; without a sound card nothing sounds and nothing waits.
     virtual void beep(int frequencyHz, int durationMs) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/averaging.h"
 #include "common/conversions.h"
 #include "headlink/head_parameters.h"
 
@@ -49,16 +50,31 @@ bool fastField(std::string_view f, double& out) {
     return true;
 }
 
-bool readField(std::string_view f, const Regional& regional, double& out, QString& badText) {
-    if (fastField(f, out)) return true;
-    const QString text = frameText(f);
-    try {
-        out = TxtToFloat(text, regional);
-        return true;
-    } catch (const ConversionError&) {
-        badText = text;
+bool readField(std::string_view f, const Regional& regional, double& out, MeasurementFrame& m) {
+    using Bad = MeasurementFrame::BadReason;
+    if (f.size() > static_cast<size_t>(MeasurementFrame::kMaxFieldChars)) {
+        m.badText = frameText(f);
+        m.badReason = Bad::OutOfRange;
         return false;
     }
+    double v = 0;
+    if (!fastField(f, v)) {
+        const QString text = frameText(f);
+        try {
+            v = TxtToFloat(text, regional);
+        } catch (const ConversionError&) {
+            m.badText = text;
+            m.badReason = Bad::NotANumber;
+            return false;
+        }
+    }
+    if (!std::isfinite(v) || std::abs(v) > MeasurementFrame::kMaxFieldMagnitude) {
+        m.badText = frameText(f);
+        m.badReason = Bad::OutOfRange;
+        return false;
+    }
+    out = v;
+    return true;
 }
 
 // The next field of R: the characters before the first TAB, or all but the last character when
@@ -76,12 +92,25 @@ std::string_view nextField(std::string_view& r) {
     return field;
 }
 
-ParameterList decodeParameterList(const QString& t, bool written) {
+bool isHexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
+}
+
+// T: the kind letter, then 24 groups of 4 hex digits each followed by one separator (not
+// examined), then for kind "L" the identification, then "]".
+DecodedFrame decodeParameterList(const QString& t, bool written) {
+    const char kind = written ? 'l' : 'L';
+    constexpr qsizetype kGroups = 1 + 5 * ParameterList::kWords; // up to the last separator
+    if (t.size() < kGroups) return BadFrame{kind, 0, t};
     ParameterList list;
     list.written = written;
     for (int k = 0; k < ParameterList::kWords; ++k) {
-        list.hex[k] = t.mid(1 + 5 * k, 4);
-        list.word[k] = static_cast<uint16_t>(HexToDec(list.hex[k]));
+        const QString group = t.mid(1 + 5 * k, 4);
+        for (QChar c : group)
+            if (!isHexDigit(c)) return BadFrame{kind, k + 1, group};
+        list.hex[k] = group;
+        list.word[k] = static_cast<uint16_t>(HexToDec(group));
     }
     if (!written) list.identification = cutIdentification(t, IdentificationLayout::ParameterList);
     return list;
@@ -125,7 +154,7 @@ MeasurementFrame decodeMeasurement(std::string_view frame, const Regional& regio
             m.span_[i] = {static_cast<uint32_t>(field.data() - own.data()),
                           static_cast<uint32_t>(field.size())};
         m.texts = i + 1;
-        if (!readField(field, regional, m.value[i], m.badText)) {
+        if (!readField(field, regional, m.value[i], m)) {
             m.status = MeasurementFrame::Status::BadField;
             m.badIndex = i;
             return m;
@@ -161,8 +190,41 @@ double ParameterList::value(int row) const {
     return decodeParameterWord(row, word[static_cast<size_t>(row - 1)]);
 }
 
+QString badFrameNote(const MeasurementFrame& m, int dropped, int language) {
+    const bool it = language != 1; // as the program's messages: English only for 1
+    if (m.badReason == MeasurementFrame::BadReason::OutOfRange)
+        return (it ? QStringLiteral("Campo %1 fuori misura: '%2' (pacchetti scartati: %3)")
+                   : QStringLiteral("Field %1 is out of range: '%2' (frames dropped: %3)"))
+            .arg(m.badIndex + 1)
+            .arg(m.badText)
+            .arg(dropped);
+    return (it ? QStringLiteral("Campo %1 non numerico: '%2' (pacchetti scartati: %3)")
+               : QStringLiteral("Field %1 is not a number: '%2' (frames dropped: %3)"))
+        .arg(m.badIndex + 1)
+        .arg(m.badText)
+        .arg(dropped);
+}
+
+QString badFrameNote(const BadFrame& b, int dropped, int language) {
+    const bool it = language != 1; // as the program's messages: English only for 1
+    const QString kind = QString(QLatin1Char(b.kind));
+    if (b.word == 0)
+        return (it ? QStringLiteral("Lista parametri '%1' incompleta, scartata (pacchetti scartati: %2)")
+                   : QStringLiteral("Parameter list '%1' is incomplete, dropped (frames dropped: %2)"))
+            .arg(kind)
+            .arg(dropped);
+    return (it ? QStringLiteral("Lista parametri '%1': il parametro %2 '%3' non è di 4 cifre esadecimali, "
+                                "scartata (pacchetti scartati: %4)")
+               : QStringLiteral("Parameter list '%1': word %2 '%3' is not 4 hexadecimal digits, dropped "
+                                "(frames dropped: %4)"))
+        .arg(kind)
+        .arg(b.word)
+        .arg(b.text)
+        .arg(dropped);
+}
+
 void averageChannels(ChannelArray& MISURE, const ChannelArray& MISURE1, int32_t FILTER) {
-    const double f = FILTER < 1 ? 1.0 : static_cast<double>(FILTER);
+    const double f = averagingLength(FILTER);
     for (int i = 0; i <= 21; ++i)
         MISURE[i] = ((f - 1.0) * MISURE[i] + MISURE1[i]) / f;
     MISURE[22] = MISURE1[22];

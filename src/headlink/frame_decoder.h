@@ -30,7 +30,18 @@ struct MeasurementFrame {
     enum class Status {
         Complete,   // all fields read: store and average
         Incomplete, // fewer than 21 fields: the ones present are stored, no averaging
-        BadField,   // a field is not a number: the ones before it are stored, no averaging
+        BadField,   // a field is not a plausible number: the ones before it are stored, no averaging
+    };
+
+    // The head sends counts and readings of at most 10 characters ("-8388608.0", a 24-bit ADC
+    // count with a decimal) and magnitudes far below 1e9. A longer field or a larger value is a
+    // corrupted one: taken in, it would overflow the running averages (1e308 turns MISURE into
+    // inf, then NaN, for good).
+    static constexpr int kMaxFieldChars = 16;
+    static constexpr double kMaxFieldMagnitude = 1e9;
+    enum class BadReason {
+        NotANumber,
+        OutOfRange, // too long, or beyond kMaxFieldMagnitude
     };
 
     Status status = Status::Complete;
@@ -43,6 +54,7 @@ struct MeasurementFrame {
     // The bad field as the conversion saw it, and its 0-based index.
     QString badText;
     int badIndex = -1;
+    BadReason badReason = BadReason::NotANumber;
 
     bool complete() const { return status == Status::Complete; }
     // Field i (0-based) as it came on the wire ("." not yet turned into ",").
@@ -67,8 +79,8 @@ private:
 struct ParameterList {
     static constexpr int kWords = 24;
     bool written = false; // kind "l": the head confirms a write; kind "L": the answer to a read
-    // Group k (1..24) as received, usually 4 hex digits (ParamTesta column 1), and its unsigned
-    // value (column 2). Missing characters at the end of a short frame give shorter groups.
+    // Group k (1..24) as received, always 4 hex digits (ParamTesta column 1), and its unsigned
+    // value (column 2).
     std::array<QString, kWords> hex;
     std::array<uint16_t, kWords> word{};
     // Kind "L" with "Seriale:" in it.
@@ -89,13 +101,27 @@ struct HeadMessage {
     QString text;
 };
 
+// A frame refused whole: a parameter list that is not 24 words of exactly 4 hexadecimal digits
+// (a flipped bit can turn "[M" into "[L", and measurement texts must not become calibration
+// words). Nothing of it is applied; the handler counts it as a bad frame.
+struct BadFrame {
+    char kind = 0;
+    int word = 0; // 1..24: the first word that is not 4 hexadecimal digits; 0: the list is short
+    QString text; // that word as received, or the whole frame text when short
+};
+
 // Kinds without effect: "s", unknown letters, "V" without "Seriale:", an empty frame.
 struct IgnoredFrame {
     char kind = 0;
 };
 
 using DecodedFrame =
-    std::variant<IgnoredFrame, MeasurementFrame, ParameterList, IdentificationFrame, HeadMessage>;
+    std::variant<IgnoredFrame, MeasurementFrame, ParameterList, IdentificationFrame, HeadMessage, BadFrame>;
+
+// The status bar's note on a refused frame, in the program's language (0 Italian, 1 English);
+// `dropped` counts the frames refused so far.
+QString badFrameNote(const MeasurementFrame& m, int dropped, int language);
+QString badFrameNote(const BadFrame& b, int dropped, int language);
 
 // Decodes one frame as the receiver hands it over ("[" ... "]"). `regional` matters only for odd
 // measurement fields (the conversion honours the thousands separator).
@@ -105,7 +131,7 @@ DecodedFrame decodeFrame(std::string_view frame, const Regional& regional = Regi
 MeasurementFrame decodeMeasurement(std::string_view frame, const Regional& regional = Regional());
 
 // MISURE[i] := ((FILTER - 1) * MISURE[i] + MISURE1[i]) / FILTER for i = 0..21; MISURE[22] := MISURE1[22].
-// A FILTER below 1 counts as 1.
+// The length goes through averagingLength (a FILTER below 1 counts as 1).
 void averageChannels(ChannelArray& MISURE, const ChannelArray& MISURE1, int32_t FILTER);
 
 // Stores what the frame carried into MISURE1 and, for a complete frame only, averages MISURE.

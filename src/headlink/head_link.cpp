@@ -64,6 +64,7 @@ void HeadLink::reportNotConnected() {
 }
 
 void HeadLink::LFrequenzaRxClick() {
+    const PortSearch search(*s_.serial); // the machine's ports are listed once for all tries
     if (OpenPort(portName(middle_.SerialChannel->currentIndex()))) {
         bench_.link.COUNTER = kLifeAfterConnect;
         return;
@@ -153,7 +154,10 @@ HeadLink::Outcome HeadLink::decodeAndApply(std::string_view frame) {
         }
         return complete ? Outcome::Accepted : Outcome::Other;
     }
-    if (const auto* p = std::get_if<ParameterList>(&decoded)) {
+    if (const auto* bad = std::get_if<BadFrame>(&decoded)) {
+        ++badFrames_;
+        frame_.StatusBar1->setPanelText(1, badFrameNote(*bad, badFrames_, bench_.app.TIPOLINGUA));
+    } else if (const auto* p = std::get_if<ParameterList>(&decoded)) {
         applyParameterList(*p);
     } else if (const auto* v = std::get_if<IdentificationFrame>(&decoded)) {
         frame_.StatusBar1->setPanelText(1, v->text);
@@ -173,13 +177,7 @@ void HeadLink::applyMeasurementTexts(const MeasurementFrame& m) {
 void HeadLink::reportBadFrame(const MeasurementFrame& m) {
     ++badFrames_;
     // A modal box per frame would stop the bench; the status bar keeps the last one and a count.
-    frame_.StatusBar1->setPanelText(
-        1, shell_
-               .tr2(QStringLiteral("Campo %1 non numerico: '%2' (pacchetti scartati: %3)"),
-                    QStringLiteral("Field %1 is not a number: '%2' (frames dropped: %3)"))
-               .arg(m.badIndex + 1)
-               .arg(m.badText)
-               .arg(badFrames_));
+    frame_.StatusBar1->setPanelText(1, badFrameNote(m, badFrames_, bench_.app.TIPOLINGUA));
 }
 
 void HeadLink::applyParameterList(const ParameterList& p) {

@@ -1,5 +1,6 @@
 #include "headlink/head_storage.h"
 
+#include "certificate/figures.h"
 #include "common/conversions.h"
 #include "headlink/head_commands.h"
 #include "headlink/head_parameters.h"
@@ -13,7 +14,9 @@ void HeadStorage::TestaParametriMisure() {
                                     });
                                 },
                                 [&](const QString& text) { return StrToFloat(text, regional); }};
-    figures::calibrationConstants(bench_.form, read, bench_.measure.constants);
+    if (const auto refusal = figures::calibrationConstants(bench_.form, read, bench_.measure.constants,
+                                                           regional, bench_.app.TIPOLINGUA))
+        s_.dialogs->message(refusal->message(), Dialogs::Icon::Warning);
 }
 
 void HeadStorage::LeggiTestaClick() {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::optional<int> comPortNumber(const QString& name) {
@@ -21,6 +22,34 @@ QString defaultPortLinkFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) return runtime + QStringLiteral("/skytorq/ports");
     return QStringLiteral("/tmp/skytorq-%1/ports").arg(::getuid());
+}
+
+std::optional<QString> portLinkFolderProblem(const QString& folder, uint owner) {
+    if (folder.isEmpty()) return std::nullopt;
+    const QString parent = QFileInfo(folder).path();
+    for (const QString& f : {parent, folder}) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(f).constData(), &st) != 0) {
+            if (f == folder) return std::nullopt; // not made yet: no links to follow
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode)) return QStringLiteral("%1 is not a folder").arg(f);
+        if (st.st_uid != owner)
+            return QStringLiteral("%1 belongs to another user (uid %2)").arg(f).arg(st.st_uid);
+        if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            return QStringLiteral("%1 can be written by other users (mode %2)")
+                .arg(f)
+                .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    }
+    return std::nullopt;
+}
+
+PortLinkFolder checkedPortLinkFolder() {
+    const QString folder = defaultPortLinkFolder();
+    if (!qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty()) return {folder, QString()};
+    if (const auto problem = portLinkFolderProblem(folder, ::getuid()))
+        return {QString(), QStringLiteral("Port links ignored: %1").arg(*problem)};
+    return {folder, QString()};
 }
 
 std::optional<QString> portLinkTarget(const QString& folder, int n) {
@@ -95,7 +124,9 @@ QStringList orderSerialDevices(QList<UsbSerialLink> usb, QStringList systemLocat
 std::optional<QString> resolvePortName(const QString& name, const PortDirectory& directory) {
     const auto n = comPortNumber(name);
     if (!n) return std::nullopt;
-    if (auto linked = portLinkTarget(directory.linkFolder, *n)) return linked;
+    const bool safe = !directory.checkLinkFolder || !portLinkFolderProblem(directory.linkFolder, ::getuid());
+    if (safe)
+        if (auto linked = portLinkTarget(directory.linkFolder, *n)) return linked;
     if (!directory.devices) return std::nullopt;
     const QStringList devices = directory.devices();
     if (*n > devices.size()) return std::nullopt;

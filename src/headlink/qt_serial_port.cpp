@@ -7,10 +7,13 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <unistd.h>
 
 PortDirectory systemPortDirectory() {
     PortDirectory d;
     d.linkFolder = defaultPortLinkFolder();
+    // The runtime folder is the user's own; the one under /tmp is checked at every lookup.
+    d.checkLinkFolder = qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty();
     d.devices = [] {
         QStringList locations;
         for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
@@ -33,9 +36,18 @@ bool QtSerialPort::open(const QString& name) {
     close();
     error_.clear();
     device_.clear();
-    const auto device = resolvePortName(name, directory_);
+    PortDirectory directory = directory_;
+    if (searches_ > 0 && directory_.devices)
+        directory.devices = [this] {
+            if (!searchDevices_) searchDevices_ = directory_.devices();
+            return *searchDevices_;
+        };
+    const auto device = resolvePortName(name, directory);
     if (!device) {
         error_ = QStringLiteral("%1: no serial device for this name").arg(name);
+        if (directory_.checkLinkFolder)
+            if (const auto problem = portLinkFolderProblem(directory_.linkFolder, ::getuid()))
+                error_ += QStringLiteral(" (port links ignored: %1)").arg(*problem);
         return false;
     }
     device_ = *device;
@@ -60,6 +72,14 @@ bool QtSerialPort::open(const QString& name) {
     hangupWatch_ = new QSocketNotifier(static_cast<qintptr>(port_.handle()), QSocketNotifier::Read, this);
     connect(hangupWatch_, &QSocketNotifier::activated, this, [this] { hungUp(); });
     return true;
+}
+
+void QtSerialPort::beginPortSearch() {
+    if (searches_++ == 0) searchDevices_.reset();
+}
+
+void QtSerialPort::endPortSearch() {
+    if (searches_ > 0 && --searches_ == 0) searchDevices_.reset();
 }
 
 void QtSerialPort::close() {

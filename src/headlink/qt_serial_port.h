@@ -4,6 +4,7 @@
 // pseudo-terminal closed) closes the port at once: QSerialPort would otherwise report the same
 // error on every turn of the event loop. The window's watchdog notices the silence and reconnects.
 
+#include <optional>
 #include <QObject>
 #include <QPointer>
 #include <QSerialPort>
@@ -30,6 +31,8 @@ public:
     bool write(QByteArrayView bytes) override;
     void discardInput() override;
     QString lastError() const override { return error_; }
+    void beginPortSearch() override;
+    void endPortSearch() override;
 
     // The device the last open resolved to (empty when the name resolved to nothing).
     QString device() const { return device_; }
@@ -46,6 +49,9 @@ private:
     bool hungUp();
 
     PortDirectory directory_;
+    // During a search: the devices listed at its first lookup (listing them costs milliseconds).
+    int searches_ = 0;
+    std::optional<QStringList> searchDevices_;
     QSerialPort port_;
     // Watches the descriptor for a hang-up: QSerialPort reads an end of file without reporting it
     // and would spin on the readable descriptor until the port is closed.

@@ -44,4 +44,22 @@ public:
     // Why the last open failed, or why the port closed itself (a read error: cable pulled, the
     // far end of a pseudo-terminal gone). Empty when nothing went wrong since the last open.
     virtual QString lastError() const = 0;
+
+    // A search tries many names in a row (the watchdog: every second while the head is away).
+    // Between these calls the port may list the machine's serial devices once and resolve every
+    // name against that list; use PortSearch rather than calling them.
+    virtual void beginPortSearch() {}
+    virtual void endPortSearch() {}
+};
+
+// One port search: the machine's devices are listed once for all the names it tries.
+class PortSearch {
+public:
+    explicit PortSearch(SerialPort& port) : port_(port) { port_.beginPortSearch(); }
+    ~PortSearch() { port_.endPortSearch(); }
+    PortSearch(const PortSearch&) = delete;
+    PortSearch& operator=(const PortSearch&) = delete;
+
+private:
+    SerialPort& port_;
 };

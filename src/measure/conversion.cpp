@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/averaging.h"
+
 namespace measure {
 
 int64_t truncInt(double v) {
@@ -48,7 +50,7 @@ void convertChannels(const std::array<double, 26>& MISURE, int32_t FILTER, const
     }
 
     // A second average on top of the channel filter steadies the level reading.
-    const double f = FILTER;
+    const double f = averagingLength(FILTER);
     live.XG = ((f - 1) * live.XG + live.GY85[0]) / f;
     live.YG = ((f - 1) * live.YG + live.GY85[1]) / f;
     live.ZG = ((f - 1) * live.ZG + live.GY85[2]) / f;

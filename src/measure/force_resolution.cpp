@@ -87,7 +87,7 @@ bool CalcolaFXYZ(LiveSet& live, Forces& f, const Constants& k, const Zeroing& z,
 
     live.BFX = f.FF3 - f.FF2;
     live.BFY = f.FF1 - (f.FF3 + f.FF2) * 0.5;
-    live.BFXY = std::sqrt(live.BFX * live.BFX + live.BFY * live.BFY);
+    live.BFXY = std::hypot(live.BFX, live.BFY); // no overflow on the way
     live.BFXYDIREZIONE = bearing(live.BFX, live.BFY, live.BFXY);
 
     // Spring geometry: the force along each spring and its deformation.

@@ -1,11 +1,12 @@
 #include "shell/shell.h"
 
 #include "common/log_line.h"
-#include "common/text_file.h"
 #include "ui/main_ui.h"
 
 void Shell::AddLogBook(const QString& text) {
-    textPages_.MemoLogbook->appendPlainText(logLine(s_.clock->now(), s_.clock->regional(), text));
+    const QString line = logLine(s_.clock->now(), s_.clock->regional(), text);
+    newLogLines_.append(line);
+    textPages_.MemoLogbook->appendPlainText(line);
 }
 
 void Shell::ShowProgress(int progress, const QString& text1, const QString& text2, int seconds,
@@ -48,13 +49,16 @@ void Shell::MenuItem10Click() {
 }
 
 void Shell::loadLogBook(const QString& path) {
-    const auto lines = readTextLines(path);
-    textPages_.MemoLogbook->setPlainText(lines ? lines->join(QLatin1Char('\n')) : QString());
+    const LogBookTail tail = readLogBookTail(path);
+    logUnreadAtStart_ = tail.unreadable;
+    textPages_.MemoLogbook->setMaximumBlockCount(kLogBookWindowLines);
+    textPages_.MemoLogbook->setPlainText((tail.lines + newLogLines_).join(QLatin1Char('\n')));
 }
 
-bool Shell::saveLogBook(const QString& path) const {
-    const QString text = textPages_.MemoLogbook->toPlainText();
-    return writeTextLines(path, text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
+LogBookWrite Shell::saveLogBook(const QString& path) {
+    LogBookWrite written = appendLogBook(path, newLogLines_, logUnreadAtStart_);
+    if (written) newLogLines_.clear();
+    return written;
 }
 
 QString Shell::tr2(const QString& italian, const QString& english) const {

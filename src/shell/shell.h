@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 #include "bench/bench.h"
+#include "common/log_book_file.h"
 #include "common/services_set.h"
 
 struct MenuUi;
@@ -32,9 +34,10 @@ public:
     // Switch the technicians' view.
     void MenuItem10Click();
 
-    // The log book file lives in the working folder.
+    // The log book file lives in the working folder. Loading shows its tail; saving appends the
+    // lines of this run (the file is never rewritten); see common/log_book_file.h.
     void loadLogBook(const QString& path);
-    bool saveLogBook(const QString& path) const;
+    LogBookWrite saveLogBook(const QString& path);
 
     // The bilingual message convention: Italian for language 0, English for 1.
     QString tr2(const QString& italian, const QString& english) const;
@@ -48,4 +51,6 @@ private:
     Bench& bench_;
     Services s_;
     int messages_ = 0;
+    QStringList newLogLines_; // this run's lines, not yet in the file
+    bool logUnreadAtStart_ = false;
 };

@@ -262,4 +262,45 @@ TEST_F(FiguresTest, ABadCellStopsAtItsStepAndKeepsTheStepsBefore) {
     EXPECT_EQ(r.rcab, "");
 }
 
+TEST_F(FiguresTest, ANegativeFilterCountsAsOne) {
+    for (const auto& [text, filter] :
+         std::vector<std::pair<QString, int32_t>>{{"-10", 1}, {"0", 1}, {"1", 1}, {"7", 7}}) {
+        SCOPED_TRACE(text.toStdString());
+        in.sfilter = text;
+        EXPECT_EQ(run().FILTER, filter);
+    }
+}
+
+// Word 9 carries the load cells' rated force; a value that does not fit is refused, never cut to
+// its low 16 bits.
+TEST_F(FiguresTest, ACellForceThatDoesNotFitTheHeadIsRefused) {
+    struct Case {
+        const char* text;
+        const char* hex; // nullptr: refused
+    };
+    const Case cases[] = {{"70000", nullptr}, {"65536", nullptr}, {"-1", nullptr},  {"1e6", nullptr},
+                          {"65535", "FFFF"},  {"0", "0000"},      {"10000", "2710"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        in.ForzaStrainGauge = c.text;
+        in.MAXFORZACELLE = static_cast<uint16_t>(QString(c.text).toDouble()); // what a cut would give
+        for (int language : {0, 1}) {
+            in.language = language;
+            const auto r = run();
+            if (c.hex) {
+                EXPECT_FALSE(r.failure);
+                EXPECT_EQ(r.param[9][1], QString::fromLatin1(c.hex));
+                continue;
+            }
+            ASSERT_TRUE(r.failure);
+            EXPECT_EQ(r.stepsDone, 15) << "no parameter image is built";
+            const QString m = r.failure->message();
+            EXPECT_TRUE(m.contains(QStringLiteral("ForzaStrainGauge"))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("0..65535"))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QString::fromLatin1(c.text))) << m.toStdString();
+            EXPECT_TRUE(m.contains(language == 1 ? QStringLiteral("outside") : QStringLiteral("fuori")));
+        }
+    }
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -87,8 +89,9 @@ TEST(MeasurementFrame, FieldTextsAreReadTheProgramsWay) {
         {"no integer part", "-.5", -0.5, "-,5"},
         {"spaces around", " 42 ", 42, " 42 "},
         {"exponent", "1.5e3", 1500, "1,5e3"},
-        {"long integer", "123456789012345678901234567890", 1.2345678901234568e29,
-         "123456789012345678901234567890"},
+        {"long integer", "123456789", 123456789, "123456789"},
+        {"largest plausible", "-1000000000", -1e9, "-1000000000"},
+        {"16 characters", "0000000000000012", 12, "0000000000000012"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,11 +148,49 @@ TEST(MeasurementFrame, AgreesWithTheProgramsConversionOnEveryForm) {
             wire.replace(QLatin1Char('.'), QLatin1Char(','));
             try {
                 const double expected = TxtToFloat(wire, regional);
+                if (std::strlen(t) > MeasurementFrame::kMaxFieldChars ||
+                    std::abs(expected) > MeasurementFrame::kMaxFieldMagnitude) {
+                    EXPECT_EQ(m.status, MeasurementFrame::Status::BadField) << "implausible for the head";
+                    continue;
+                }
                 ASSERT_TRUE(m.complete()) << "the conversion reads it as " << expected;
                 EXPECT_EQ(m.value[2], expected);
             } catch (const ConversionError&) {
                 EXPECT_EQ(m.status, MeasurementFrame::Status::BadField);
             }
+        }
+    }
+}
+
+// The head sends at most 10 characters and magnitudes far below 1e9; anything else is a
+// corrupted field and must not reach the averages.
+TEST(MeasurementFrame, ImplausibleFieldsAreBadFields) {
+    struct Case {
+        const char* field;
+        MeasurementFrame::BadReason reason;
+    };
+    using R = MeasurementFrame::BadReason;
+    const Case cases[] = {
+        {"1e308", R::OutOfRange},
+        {"-1e308", R::OutOfRange},
+        {"1e400", R::OutOfRange}, // beyond double: the conversion's own verdict
+        {"1000000001", R::OutOfRange},
+        {"-2e9", R::OutOfRange},
+        {"00000000000000012", R::OutOfRange}, // 17 characters
+        {"123456789012345678901234567890", R::OutOfRange},
+        {"inf", R::NotANumber},
+        {"nan", R::NotANumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto fields = numbered(22);
+        fields[20] = c.field;
+        const MeasurementFrame m = measurement(mFrame(fields));
+        ASSERT_EQ(m.status, MeasurementFrame::Status::BadField);
+        EXPECT_EQ(m.badIndex, 20);
+        EXPECT_EQ(m.values, 20) << "the bad value is not stored";
+        if (std::string_view(c.field) != "1e400") {
+            EXPECT_EQ(m.badReason, c.reason);
         }
     }
 }
@@ -267,13 +308,78 @@ TEST(ParameterListFrame, WithoutSerialKeywordThereIsNoIdentification) {
     EXPECT_EQ(list.word[0], 1);
 }
 
-TEST(ParameterListFrame, ShortFrameGivesShortGroupsThatReadAsWhatTheyHold) {
-    const ParameterList list = std::get<ParameterList>(decodeFrame("[L0001 12]"));
-    EXPECT_EQ(list.hex[0], QStringLiteral("0001"));
-    EXPECT_EQ(list.hex[1], QStringLiteral("12]")) << "group 2 runs into the closing bracket";
-    EXPECT_EQ(list.word[1], 0x120) << "a character that is no hex digit counts as 0";
-    EXPECT_EQ(list.hex[2], QString());
-    EXPECT_EQ(list.word[2], 0);
+TEST(ParameterListFrame, ShortFrameIsRefusedWhole) {
+    const DecodedFrame d = decodeFrame("[L0001 12]");
+    ASSERT_TRUE(std::holds_alternative<BadFrame>(d));
+    EXPECT_EQ(std::get<BadFrame>(d).kind, 'L');
+    EXPECT_EQ(std::get<BadFrame>(d).word, 0);
+}
+
+// A list is applied to the calibration only when it is one: 24 words of exactly 4 hex digits.
+TEST(ParameterListFrame, MalformedListsAreRefusedWhole) {
+    const auto withWord = [](int k, const char* word, char kind = 'L') {
+        auto w = words24();
+        w[static_cast<size_t>(k - 1)] = word;
+        return std::string("[") + kind + groups(w) + "]";
+    };
+    std::string fromMeasurement = "[L"; // "[M" with one flipped bit: a measurement read as a list
+    for (int k = 1; k <= 22; ++k)
+        fromMeasurement += std::to_string(1000 + k * 37) + ".5\t";
+    fromMeasurement += "]";
+    struct Case {
+        const char* name;
+        std::string frame;
+        char kind;
+        int word; // 0: too short
+        const char* text;
+    };
+    const Case cases[] = {
+        {"empty list", "[L]", 'L', 0, ""},
+        {"23 words", "[l" + groups(std::vector<const char*>(23, "0002")) + "]", 'l', 0, ""},
+        {"24th word cut by the bracket", "[L" + groups(std::vector<const char*>(23, "0002")) + "00]", 'L', 0,
+         ""},
+        {"a letter beyond F", withWord(5, "00G1"), 'L', 5, "00G1"},
+        {"a decimal point", withWord(1, "12.5"), 'L', 1, "12,5"},
+        {"a sign", withWord(12, "-001"), 'L', 12, "-001"},
+        {"a space inside", withWord(24, "0 01", 'l'), 'l', 24, "0 01"},
+        {"three digits and a shifted separator", withWord(9, "123"), 'L', 9, "123 "},
+        {"measurement fields", fromMeasurement, 'L', 2, "5\t10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedFrame d = decodeFrame(c.frame);
+        ASSERT_TRUE(std::holds_alternative<BadFrame>(d)) << "index " << d.index();
+        const BadFrame& bad = std::get<BadFrame>(d);
+        EXPECT_EQ(bad.kind, c.kind);
+        EXPECT_EQ(bad.word, c.word);
+        if (c.word > 0) {
+            EXPECT_EQ(bad.text, QString::fromLatin1(c.text));
+        }
+    }
+}
+
+TEST(ParameterListFrame, HexDigitsOfEitherCaseAndAnySeparatorAreAList) {
+    auto w = words24("abCD");
+    const DecodedFrame d = decodeFrame("[l" + groups(w, '\t') + "]");
+    ASSERT_TRUE(std::holds_alternative<ParameterList>(d));
+    EXPECT_EQ(std::get<ParameterList>(d).word[0], 0xABCD);
+    // The last separator may be the closing bracket itself.
+    std::string noLastSeparator = "[l" + groups(w);
+    noLastSeparator.back() = ']';
+    EXPECT_TRUE(std::holds_alternative<ParameterList>(decodeFrame(noLastSeparator)));
+}
+
+TEST(BadFrameNote, NamesTheWordOrTheFieldInEitherLanguage) {
+    const BadFrame bad{'L', 5, QStringLiteral("00G1")};
+    EXPECT_EQ(
+        badFrameNote(bad, 3, 1),
+        QStringLiteral(
+            "Parameter list 'L': word 5 '00G1' is not 4 hexadecimal digits, dropped (frames dropped: 3)"));
+    EXPECT_TRUE(badFrameNote(bad, 3, 0).startsWith(QStringLiteral("Lista parametri 'L': il parametro 5")));
+    auto fields = numbered(22);
+    fields[18] = "1e308";
+    const MeasurementFrame m = measurement(mFrame(fields));
+    EXPECT_EQ(badFrameNote(m, 7, 1), QStringLiteral("Field 19 is out of range: '1e308' (frames dropped: 7)"));
 }
 
 TEST(ParameterListFrame, WriteAnswerIgnoresAnyIdentification) {

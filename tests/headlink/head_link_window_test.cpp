@@ -317,6 +317,56 @@ TEST_F(HeadLinkWindow, ParameterListAndIdentificationFillTheFields) {
     EXPECT_EQ(w.bench.link.SPEED, 0); // not a measurement
 }
 
+TEST_F(HeadLinkWindow, AMeasurementReadAsAParameterListChangesNoConstant) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    int loads = 0;
+    w.headLink.parametersReceived = [&] { ++loads; };
+    const measure::Constants before = w.bench.measure.constants;
+    const QString currentM = w.ui.tmcurrent->text();
+    // "[M" with a flipped bit: the measurement's fields arrive as a parameter list.
+    ts.port.queueInput("[L" + tabbed(22, "1234.5").toLatin1() + "]");
+    poll();
+    EXPECT_EQ(loads, 0);
+    EXPECT_DOUBLE_EQ(w.bench.measure.constants.MCORRENTE, before.MCORRENTE);
+    EXPECT_DOUBLE_EQ(w.bench.measure.constants.OFFSETCORRENTE, before.OFFSETCORRENTE);
+    EXPECT_DOUBLE_EQ(w.bench.measure.constants.MTENSIONE, before.MTENSIONE);
+    EXPECT_EQ(w.ui.tmcurrent->text(), currentM);
+    EXPECT_EQ(panel(1), "Lista parametri 'L': il parametro 2 '5\t12' non è di 4 cifre esadecimali, "
+                        "scartata (pacchetti scartati: 1)");
+    EXPECT_TRUE(ts.dialogs.messages.isEmpty());
+}
+
+TEST_F(HeadLinkWindow, AFieldBeyondTheHeadsRangeIsDroppedAndNamed) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    QStringList fields;
+    for (int i = 0; i < 22; ++i)
+        fields << "7";
+    fields[20] = "1e308";
+    ts.port.queueInput(measurement(fields.join('\t')));
+    poll();
+    EXPECT_EQ(panel(1), "Campo 21 fuori misura: '1e308' (pacchetti scartati: 1)");
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[20], 0.0);
+}
+
+TEST_F(HeadLinkWindow, ACellForceBeyondTheHeadsWordIsRefusedAndNothingIsWritten) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    w.ui.ForzaStrainGauge->setText("10000");
+    w.headStorage.TestaParametriMisure();
+    ASSERT_EQ(w.bench.measure.constants.MAXFORZACELLE, 10000);
+    ts.dialogs.messages.clear();
+    ts.port.clearWritten();
+
+    w.ui.ForzaStrainGauge->setText("70000");
+    w.ui.ScriviTesta->click();
+    EXPECT_EQ(w.bench.measure.constants.MAXFORZACELLE, 10000) << "never its low 16 bits (4464)";
+    EXPECT_FALSE(ts.port.written().contains("[s")) << "nothing goes to the head";
+    ASSERT_FALSE(ts.dialogs.messages.isEmpty());
+    for (const QString& m : ts.dialogs.messages) {
+        EXPECT_TRUE(m.contains("ForzaStrainGauge")) << m.toStdString();
+        EXPECT_TRUE(m.contains("0..65535")) << m.toStdString();
+    }
+}
+
 TEST_F(HeadLinkWindow, HeadMessageIsShownForThreeSeconds) {
     TFSkytorq& w = startWithHeadOn("COM1");
     QStringList shown;

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "headlink/port_names.h"
@@ -123,6 +124,84 @@ TEST(PortLinkFolder, FollowsTheRuntimeFolder) {
     EXPECT_EQ(defaultPortLinkFolder(), QStringLiteral("/run/user/1234/skytorq/ports"));
     qunsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(defaultPortLinkFolder(), QStringLiteral("/tmp/skytorq-%1/ports").arg(::getuid()));
+    if (had) qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+// Port links under /tmp are followed only from folders of the user that nobody else can write.
+TEST(PortLinkFolder, TrustedOnlyWhenTheUsersAloneAndWritableByNobodyElse) {
+    struct Case {
+        const char* name;
+        mode_t parentMode, portsMode;
+        bool portsIsLink = false, parentIsLink = false;
+        uint ownerOffset = 0; // asked for another user's folder
+        bool trusted;
+    };
+    const Case cases[] = {
+        {"0700 and 0700", 0700, 0700, false, false, 0, true},
+        {"parent readable by all", 0755, 0700, false, false, 0, true},
+        {"ports writable by all", 0700, 0777, false, false, 0, false},
+        {"ports writable by the group", 0700, 0770, false, false, 0, false},
+        {"parent writable by all", 0777, 0700, false, false, 0, false},
+        {"parent writable by all, sticky", 01777, 0700, false, false, 0, false},
+        {"ports a symbolic link", 0700, 0700, true, false, 0, false},
+        {"parent a symbolic link", 0700, 0700, false, true, 0, false},
+        {"another user's", 0700, 0700, false, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir tmp;
+        const QString real = tmp.filePath("real");
+        ASSERT_TRUE(QDir().mkpath(real + "/ports"));
+        QString parent = tmp.filePath("skytorq-1000");
+        if (c.parentIsLink)
+            ASSERT_TRUE(QFile::link(real, parent));
+        else
+            ASSERT_TRUE(QDir().mkpath(parent));
+        QString ports = parent + "/ports";
+        if (c.portsIsLink) {
+            ASSERT_TRUE(QFile::link(real + "/ports", ports));
+        } else if (!c.parentIsLink) {
+            ASSERT_TRUE(QDir().mkpath(ports));
+            ASSERT_EQ(::chmod(QFile::encodeName(ports).constData(), c.portsMode), 0);
+        }
+        if (!c.parentIsLink) {
+            ASSERT_EQ(::chmod(QFile::encodeName(parent).constData(), c.parentMode), 0);
+        }
+        // A link COM1 that resolvePortName would follow when the folder is trusted.
+        ASSERT_TRUE(QFile::link("/dev/null", ports + "/COM1"));
+
+        const auto problem = portLinkFolderProblem(ports, ::getuid() + c.ownerOffset);
+        EXPECT_EQ(!problem.has_value(), c.trusted) << (problem ? problem->toStdString() : "");
+        if (problem) {
+            EXPECT_TRUE(problem->contains(tmp.path())) << "the reason names the folder";
+        }
+        if (c.ownerOffset == 0) {
+            PortDirectory d;
+            d.linkFolder = ports;
+            d.checkLinkFolder = true;
+            d.devices = [] { return QStringList{"/dev/ttyS0"}; };
+            EXPECT_EQ(resolvePortName("COM1", d),
+                      c.trusted ? QStringLiteral("/dev/null") : QStringLiteral("/dev/ttyS0"));
+        }
+        ::chmod(QFile::encodeName(parent).constData(), 0700);
+    }
+}
+
+TEST(PortLinkFolder, AFolderNotMadeYetHasNoProblemAndNoLinks) {
+    QTemporaryDir tmp;
+    EXPECT_FALSE(portLinkFolderProblem(tmp.filePath("skytorq-1/ports"), ::getuid()));
+}
+
+TEST(PortLinkFolder, TheFallbackFolderIsDroppedWithAReasonWhenUnsafe) {
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const bool had = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", "/run/user/1234");
+    EXPECT_EQ(checkedPortLinkFolder().path, QStringLiteral("/run/user/1234/skytorq/ports"));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const PortLinkFolder checked = checkedPortLinkFolder();
+    const auto problem = portLinkFolderProblem(defaultPortLinkFolder(), ::getuid());
+    EXPECT_EQ(checked.path.isEmpty(), problem.has_value());
+    EXPECT_EQ(checked.problem.isEmpty(), !problem.has_value());
     if (had) qputenv("XDG_RUNTIME_DIR", saved);
 }
 

@@ -187,4 +187,40 @@ TEST_F(SerialPortLink, OpeningAnotherPortClosesTheFirst) {
     EXPECT_EQ(port.errorCloses(), 0);
 }
 
+// The watchdog searches every second while the head is away: one search lists the machine's
+// serial devices once, however many names it tries; a port chosen by hand sees a fresh list.
+TEST_F(SerialPortLink, ASearchListsTheMachinesPortsOnce) {
+    int listings = 0;
+    QStringList devices = {QStringLiteral("/nonexistent/ttyUSB0")};
+    PortDirectory d{links.path(), [&] {
+                        ++listings;
+                        return devices;
+                    }};
+    QtSerialPort port(d);
+    {
+        const PortSearch search(port);
+        for (int n = 1; n <= 30; ++n) {
+            if (n != 7) {
+                EXPECT_FALSE(port.open(QStringLiteral("COM%1").arg(n)));
+            }
+        }
+        EXPECT_TRUE(port.open(QStringLiteral("COM7"))) << "port links still come first";
+    }
+    EXPECT_EQ(listings, 1);
+    EXPECT_TRUE(port.lastError().isEmpty());
+
+    // A device plugged in between searches is seen by the next one.
+    devices = {pty.terminal()};
+    {
+        const PortSearch search(port);
+        EXPECT_TRUE(port.open(QStringLiteral("COM1")));
+        EXPECT_FALSE(port.open(QStringLiteral("COM2")));
+    }
+    EXPECT_EQ(listings, 2);
+    // Outside a search every open lists again.
+    EXPECT_TRUE(port.open(QStringLiteral("COM1")));
+    EXPECT_TRUE(port.open(QStringLiteral("COM1")));
+    EXPECT_EQ(listings, 4);
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
+#include "headlink/frame_decoder.h"
 #include "measure/live_cycle.h"
 #include "support/qt_print.h"
 
@@ -255,6 +257,72 @@ TEST_F(Cycle, ThrustDisplayTurnsRedWhenTheDroneLifts) {
     cells(900, 1000, 1000);
     EXPECT_TRUE(run().spintaNegative);
     EXPECT_EQ(live(23), QStringLiteral("-0.10"));
+}
+
+// Frames straight from the decoder into the cycle: whatever one bad frame carried, the next good
+// frames give finite readings again.
+TEST_F(Cycle, NoFieldPoisonsTheAveragesForGood) {
+    s.constants.RESTESTA = 50;
+    s.constants.RESCAVI = 10;
+    s.constants.RESCONN = 5;
+    ChannelArray MISURE1{}, cleanMISURE1{};
+    std::array<double, 26> avg{}, clean{}; // clean: the same stream without the bad frames
+    constexpr int32_t FILTER = 10;
+    const auto frame = [](int field, const std::string& text) {
+        std::string f = "[M";
+        for (int k = 1; k <= 22; ++k) {
+            if (k > 1) f += '\t';
+            f += k == field ? text : (k >= 4 && k <= 6 ? "1000" : k == 20 ? "12000" : k == 21 ? "3000" : "1");
+        }
+        return f + "]";
+    };
+    const auto feed = [&](const std::string& f) {
+        const DecodedFrame d = decodeFrame(f);
+        ASSERT_TRUE(std::holds_alternative<MeasurementFrame>(d));
+        if (applyMeasurement(std::get<MeasurementFrame>(d), MISURE1, avg, FILTER))
+            cycle.run(s, avg, FILTER, ctx);
+    };
+    const auto finite = [&] {
+        const LiveSet& l = s.live;
+        for (double v :
+             {l.CORRENTE, l.POTENZA, l.TENSIONEDRONE, l.PERDITETESTAV, l.PERDITETESTAW, l.PERDITECAVI,
+              l.PERDITECONNETTORI, l.F1, l.F2, l.F3, l.BFX, l.BFY, l.BFXY, l.XG, l.YG, l.ZG, l.SPINTA})
+            if (!std::isfinite(v)) return false;
+        return true;
+    };
+    struct Bad {
+        int field;
+        const char* text;
+    };
+    const Bad bad[] = {{21, "1e308"}, {21, "-1e308"}, {4, "1e308"},
+                       {5, "1e200"},  {7, "1e308"},   {20, "1e400"},
+                       {21, "inf"},   {21, "nan"},    {6, "99999999999999999999"}};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(std::string(b.text) + " in field " + std::to_string(b.field));
+        feed(frame(b.field, b.text));
+        EXPECT_TRUE(finite());
+        for (int i = 0; i < 3; ++i) {
+            feed(frame(0, ""));
+            applyMeasurement(std::get<MeasurementFrame>(decodeFrame(frame(0, ""))), cleanMISURE1, clean,
+                             FILTER);
+        }
+        EXPECT_TRUE(finite());
+        EXPECT_EQ(avg, clean) << "the bad frame left no trace in the averages";
+    }
+    // Cells as large as a field may be: the resultant still has a size.
+    MISURE[3] = 1e9;
+    MISURE[4] = -1e9;
+    run();
+    EXPECT_TRUE(std::isfinite(s.live.BFXY));
+}
+
+TEST_F(Cycle, ANegativeFilterAveragesLikeNoFilter) {
+    MISURE[6] = 100; // accelerometer X
+    for (int i = 0; i < 200; ++i)
+        cycle.run(s, MISURE, -10, ctx);
+    EXPECT_DOUBLE_EQ(s.live.XG, 100);
+    cycle.run(s, MISURE, 0, ctx);
+    EXPECT_DOUBLE_EQ(s.live.XG, 100);
 }
 
 } // namespace

@@ -280,4 +280,36 @@ TEST(HandlerGuard, ShowsTheBadTextAndAbandonsTheHandler) {
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("'abc' is not a valid number")});
 }
 
+TEST_F(Shell, ExitAppendsThisRunToTheLogAndNeverRewritesIt) {
+    // An old log in Windows-1252, longer than the window holds.
+    QByteArray old;
+    for (int i = 0; i < 10005; ++i)
+        old += "01/01/18  10:00:00  Modalit\xe0 " + QByteArray::number(i) + "\r\n";
+    {
+        QFile f(path("Skytorq.log"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    TFSkytorq& w = start();
+    const QStringList shown = logLines(w);
+    EXPECT_LE(shown.size(), 10000);
+    EXPECT_TRUE(shown.contains(QStringLiteral("01/01/18  10:00:00  Modalità 10004")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("01/01/18  10:00:00  Modalità 0")));
+    w.ui.MenuItem16->trigger();
+    QFile f(path("Skytorq.log"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray now = f.readAll();
+    EXPECT_TRUE(now.startsWith(old)); // the old bytes as they were
+    EXPECT_TRUE(now.endsWith("Termine programma\r\n"));
+}
+
+TEST_F(Shell, AnUnreadableLogIsNotOverwrittenAtExit) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Skytorq.log")));
+    TFSkytorq& w = start();
+    const LogBookWrite written = w.shell.saveLogBook(path("Skytorq.log"));
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.unreadAtStart);
+    EXPECT_TRUE(QFileInfo(path("Skytorq.log")).isDir());
+}
+
 } // namespace

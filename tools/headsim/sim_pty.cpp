@@ -1,5 +1,7 @@
 #include "headsim/sim_pty.h"
 
+#include <vector>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -42,7 +44,16 @@ bool SimPty::open(const std::string& linkFolder, const std::string& portName, st
     }
 
     std::error_code ec;
+    // Every folder made here is the user's alone (0700): the program follows links only from a
+    // folder nobody else can write (/tmp/skytorq-<uid> and its ports folder included).
+    std::vector<fs::path> made;
+    for (fs::path p = fs::path(linkFolder); !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+        made.push_back(p);
+        if (p == p.parent_path()) break;
+    }
     fs::create_directories(linkFolder, ec);
+    for (const fs::path& p : made)
+        fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace, ec);
     fs::permissions(linkFolder, fs::perms::owner_all, fs::perm_options::replace, ec);
     const std::string link = linkFolder + "/" + portName;
     fs::remove(link, ec);
