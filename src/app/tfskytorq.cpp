@@ -118,6 +118,7 @@ void TFSkytorq::wire() {
     // The Power button has one painter: the relay state, changed by a command or by a frame.
     const auto relaySwitched = [this] { paintPower(ui.Power, bench.link.POWERCOLOUR); };
     measurement.relaySwitched = relaySwitched;
+    measurement.liveShown = [this] { headLink.showRaw(); };
     headLink.relaySwitched = relaySwitched;
     testRun.displaysRewritten = [this] { measurement.markAllChanged(); };
     weighing.displaysRewritten = [this] { measurement.markAllChanged(); };

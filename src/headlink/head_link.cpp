@@ -127,7 +127,6 @@ void HeadLink::Timer2Timer() {
             return FrameAction::StopRead; // the rest of this read is lost; the next "[" resyncs
         case Outcome::Accepted:
             ++bench_.link.SPEED;
-            middle_.lfrequenzarx->setCaption(QStringLiteral("RX: %1 s/s").arg(bench_.link.CSPEED));
             if (frameAccepted) frameAccepted();
             break;
         case Outcome::Other:
@@ -170,8 +169,21 @@ HeadLink::Outcome HeadLink::decodeAndApply(std::string_view frame) {
 }
 
 void HeadLink::applyMeasurementTexts(const MeasurementFrame& m) {
+    // Kept for the next showing: the raw table and the rate reach the screen with the live values.
+    rawTexts_.resize(m.texts);
     for (int i = 0; i < m.texts; ++i)
-        linkPage_.StringGrid2->setCell(1, i + 1, m.text(i));
+        rawTexts_[i] = m.text(i);
+    rawChanged_ = true;
+}
+
+void HeadLink::showRaw() {
+    if (rawChanged_) {
+        rawChanged_ = false;
+        for (int i = 0; i < rawTexts_.size(); ++i)
+            linkPage_.StringGrid2->setCell(1, i + 1, rawTexts_[i]);
+    }
+    const QString rate = QStringLiteral("RX: %1 s/s").arg(bench_.link.CSPEED);
+    if (middle_.lfrequenzarx->caption() != rate) middle_.lfrequenzarx->setCaption(rate);
 }
 
 void HeadLink::reportBadFrame(const MeasurementFrame& m) {

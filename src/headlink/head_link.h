@@ -87,6 +87,8 @@ public:
     void bconnettiClick();
 
     int badFrames() const { return badFrames_; }
+    // The raw field table and the frame rate of the last frames, when the live values are shown.
+    void showRaw();
 
 private:
     enum class Outcome { Accepted, Other, Abandoned };
@@ -110,6 +112,8 @@ private:
     Services s_;
     LinkPoll poll_;
     int badFrames_ = 0;
+    QStringList rawTexts_;
+    bool rawChanged_ = false;
     // A modal box opened while a frame is handled lets the timers run: a poll must not start
     // inside a poll, nor the watchdog reopen the port under it.
     bool polling_ = false;

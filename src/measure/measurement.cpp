@@ -114,7 +114,8 @@ void Measurement::Interprete() {
     for (int i = 0; i < r.beepCount; ++i)
         s_.beeper->beep(r.beeps[static_cast<size_t>(i)].frequencyHz,
                         r.beeps[static_cast<size_t>(i)].durationMs);
-    if (++framesSinceShown_ >= showEvery())
+    ++framesSinceShown_;
+    if (timeToShow())
         showLive();
     else
         lastFrames_->start(); // if the stream stops here, these frames are shown all the same
@@ -129,12 +130,17 @@ void Measurement::showLastFrames() {
     if (framesSinceShown_ > 0) showLive();
 }
 
-int Measurement::showEvery() const {
-    return std::max(1, (bench_.link.CSPEED + kShowRate - 1) / kShowRate);
+bool Measurement::timeToShow() const {
+    // While the head sends no faster than a person reads, every frame shows; faster, a frame shows
+    // when a showing's time has passed since the last one.
+    if (bench_.link.CSPEED <= kShowRate) return true;
+    return s_.clock->monotonicMs() - shownAtMs_ >= 1000 / kShowRate;
 }
 
 void Measurement::showLive() {
     framesSinceShown_ = 0;
+    shownAtMs_ = s_.clock->monotonicMs();
+    if (liveShown) liveShown();
     const measure::CycleResult& r = cycle_.result();
     cycle_.display().takeChanged([this](Slot slot, const QString& text) { write(slot, text); });
     const int spintaColour = r.spintaNegative ? 1 : 0;

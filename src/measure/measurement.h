@@ -34,6 +34,7 @@ public:
     // What a cycle decided that other parts act on; TFSkytorq wires them.
     std::function<void(const QString&)> historyEvent; // a history row with this cause
     std::function<void()> relaySwitched;              // the frame's relay bit changed POWERCOLOUR
+    std::function<void()> liveShown;                  // the live values reached the screen
 
     // Once the controls exist: the table of where each text goes, the field inputs of the cycle,
     // the drawing and clicks of the measurement grid.
@@ -41,8 +42,8 @@ public:
 
     // One conversion cycle over the averaged channels, shown in the window. Every frame moves the
     // data, decides alarms, beeps and history rows; the live texts and markers reach the controls
-    // at most kShowRate times a second (every frame while the head sends no faster), since a
-    // person reads no faster and painting is most of what a frame costs.
+    // at most kShowRate times a second by the monotonic clock (every frame while the head sends no
+    // faster), since a person reads no faster and painting is most of what a frame costs.
     void Interprete();
     static constexpr int kShowRate = 25;
     // Frames not shown yet when the stream stops: their timer "lastFrames" calls this.
@@ -73,7 +74,7 @@ private:
         QLabel* label = nullptr;
         int column = -1, row = -1;
     };
-    int showEvery() const;
+    bool timeToShow() const;
     // The live texts, the thrust colour and the markers of the last cycle into the controls.
     void showLive();
     // The live column of this frame into the "Nom." (2) or "Max" (3) column.
@@ -98,6 +99,7 @@ private:
 
     // What the window shows now, so an unchanged cycle touches no widget.
     int framesSinceShown_ = 0;
+    int64_t shownAtMs_ = 0;
     QTimer* lastFrames_ = nullptr;
     int spintaColour_ = -1; // 0 blue, 1 red
     measure::CellAlarm shownAlarm_;

@@ -104,7 +104,11 @@ TEST_F(HeadLinkWindow, MeasurementFramesFillTheHeadGridAndCountTheRate) {
     TFSkytorq& w = startWithHeadOn("COM1");
     w.bench.channels.FILTER = 1; // each frame shows as it is
     int cycles = 0;
-    w.headLink.frameAccepted = [&] { ++cycles; };
+    const auto measure = w.headLink.frameAccepted;
+    w.headLink.frameAccepted = [&] {
+        ++cycles;
+        measure(); // the raw table is shown with the live values
+    };
     QStringList fields;
     for (int i = 1; i <= 22; ++i)
         fields << QString::number(i) + ".5";

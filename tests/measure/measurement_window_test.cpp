@@ -296,35 +296,40 @@ TEST_F(MeasurementWindow, OnlyChangedTextsAreWrittenUntilAnotherWriterAsksForAll
 TEST_F(MeasurementWindow, AtTheFullLineRateTextsAreShownAtMost25TimesASecond) {
     TFSkytorq& w = startBench();
     feed(Reading{});
-    w.bench.link.CSPEED = 90; // every 4th frame
+    w.bench.link.CSPEED = 90;
+    // Frames 11 ms apart, as at 90 frames a second: every 4th one is 40 ms after the last showing.
+    const auto feedAt90 = [&](const Reading& reading) {
+        ts.clock.monotonic += 11;
+        feed(reading);
+    };
     Reading r;
     r.voltCount = 11000;
     r.lower = 0; // alarms are not held back
     for (int frame = 1; frame <= 3; ++frame) {
-        feed(r);
+        feedAt90(r);
         EXPECT_EQ(live(1), "12,3") << frame;
         EXPECT_EQ(w.ui.DisplayVolt->text(), "12,3") << frame;
     }
     EXPECT_FALSE(w.ui.showerr->isHidden());
     r.lower = 500;
-    feed(r);
+    feedAt90(r);
     EXPECT_TRUE(w.ui.showerr->isHidden());
     EXPECT_EQ(live(1), "11,0");
     EXPECT_EQ(w.ui.DisplayVolt->text(), "11,0");
 
     // A snapshot takes the frame just measured at once; the live column follows at its turn.
     r.currentCount = 30000; // a new maximum
-    feed(r);
+    feedAt90(r);
     EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "30,0");
     EXPECT_EQ(w.ui.SKMEASURES->cell(3, 1), "11,0");
     EXPECT_EQ(live(2), "20,0");
     for (int frame = 2; frame <= 4; ++frame)
-        feed(r);
+        feedAt90(r);
     EXPECT_EQ(live(2), "30,0");
 
     // When the stream stops between two turns, the last frame is shown after a moment.
     r.voltCount = 11500;
-    feed(r);
+    feedAt90(r);
     EXPECT_EQ(live(1), "11,0");
     auto* lastFrames = w.findChild<QTimer*>("lastFrames");
     ASSERT_NE(lastFrames, nullptr);
@@ -334,7 +339,7 @@ TEST_F(MeasurementWindow, AtTheFullLineRateTextsAreShownAtMost25TimesASecond) {
 
     // A freeze takes the frame just measured too.
     r.voltCount = 12000;
-    feed(r);
+    feedAt90(r);
     QTest::mouseClick(w.ui.frz1, Qt::LeftButton);
     EXPECT_EQ(live(1), "12,0");
     EXPECT_EQ(column(2), column(1));
