@@ -7,8 +7,11 @@
 
 namespace {
 constexpr uint16_t kLifeAfterOpen = 4;     // a port chosen by hand: 4 s to show life
-constexpr uint16_t kLifeAfterConnect = 40; // a port found by the search
-constexpr uint16_t kLifeAfterData = 10;    // silence allowed after the last byte
+constexpr uint16_t kLifeAfterConnect = 40; // a port found by the operator's search
+// A port the watchdog's search opens must speak soon: a silent one (another device, a head
+// still starting) is let go, so the search goes on and finds the head within a second or two.
+constexpr uint16_t kLifeAfterReconnect = 3;
+constexpr uint16_t kLifeAfterData = 10; // silence allowed after the last byte
 constexpr int kSearchPorts = 30;
 } // namespace
 
@@ -27,9 +30,16 @@ QString HeadLink::tr2(const char* italian, const char* english) const {
 bool HeadLink::OpenPort(const QString& name) {
     s_.serial->close();
     const bool opened = s_.serial->open(name);
+    headSpoke_ = false;
+    resetAssembly();
+    if (!opened) bench_.link.COUNTER = 0; // a closed port is a disconnected head
+    // While the watchdog searches, "USB SCONNESSO" stays the word until the head speaks again.
+    if (searching_) {
+        if (opened) bench_.link.COUNTER = kLifeAfterReconnect;
+        return opened;
+    }
     frame_.StatusBar1->setPanelText(0, name);
     if (!opened) {
-        bench_.link.COUNTER = 0; // a closed port is a disconnected head
         frame_.StatusBar1->setPanelText(
             1, tr2("Attenzione errore apertura porta seriale", "Error: serial port disconnected"));
     } else {
@@ -38,7 +48,6 @@ bool HeadLink::OpenPort(const QString& name) {
         bench_.link.COUNTER = kLifeAfterOpen;
         s_.beeper->beep(2000, 300);
     }
-    resetAssembly();
     return opened;
 }
 
@@ -65,8 +74,9 @@ void HeadLink::reportNotConnected() {
 
 void HeadLink::LFrequenzaRxClick() {
     const PortSearch search(*s_.serial); // the machine's ports are listed once for all tries
+    const uint16_t life = searching_ ? kLifeAfterReconnect : kLifeAfterConnect;
     if (OpenPort(portName(middle_.SerialChannel->currentIndex()))) {
-        bench_.link.COUNTER = kLifeAfterConnect;
+        bench_.link.COUNTER = life;
         return;
     }
     for (int n = 1; n <= kSearchPorts; ++n) {
@@ -74,7 +84,7 @@ void HeadLink::LFrequenzaRxClick() {
         // Showing the port found is not a new choice of the user: it must not open it again.
         const QSignalBlocker quiet(middle_.SerialChannel);
         middle_.SerialChannel->setCurrentIndex(n - 1);
-        bench_.link.COUNTER = kLifeAfterConnect;
+        bench_.link.COUNTER = life;
         return;
     }
 }
@@ -102,20 +112,33 @@ void HeadLink::Timer3Timer() {
         return;
     }
     if (bench_.link.COUNTER > 0) {
-        if (--bench_.link.COUNTER == 0) {
-            s_.beeper->beep(600, 600);
-            frame_.StatusBar1->setPanelText(1, tr2("USB SCONNESSO", "USB DISCONECTED"));
-            middle_.lfrequenzarx->setCaption(tr2("CONNETTI", "CONNECT"));
-        }
+        if (!s_.serial->isOpen() || --bench_.link.COUNTER == 0) headLost();
         return;
     }
+    searching_ = true;
     LFrequenzaRxClick();
+    searching_ = false;
+}
+
+void HeadLink::headLost() {
+    bench_.link.COUNTER = 0;
+    // One beep when a head that spoke goes quiet, not one per silent port the search tries.
+    if (headSpoke_ || !silenceSaid_) s_.beeper->beep(600, 600);
+    headSpoke_ = false;
+    silenceSaid_ = true;
+    frame_.StatusBar1->setPanelText(1, tr2("USB SCONNESSO", "USB DISCONECTED"));
+    middle_.lfrequenzarx->setCaption(tr2("CONNETTI", "CONNECT"));
 }
 
 // --- Reception ---------------------------------------------------------------------------------
 
 void HeadLink::Timer2Timer() {
     if (polling_) return;
+    // A port that closed itself (cable pulled, read error) is a disconnected head at once.
+    if (!s_.serial->isOpen()) {
+        if (bench_.link.COUNTER > 0) headLost();
+        return;
+    }
     polling_ = true;
     struct Done {
         bool& flag;
@@ -134,7 +157,17 @@ void HeadLink::Timer2Timer() {
         }
         return FrameAction::Continue;
     });
-    if (r.refill) bench_.link.COUNTER = kLifeAfterData;
+    if (r.refill) {
+        bench_.link.COUNTER = kLifeAfterData;
+        if (!headSpoke_) {
+            headSpoke_ = true;
+            // Back after a silence: the status says so at the first byte.
+            if (silenceSaid_)
+                frame_.StatusBar1->setPanelText(
+                    1, tr2("Apertura porta seriale 115200,8,2", "Serial port opened 115200,8,2"));
+            silenceSaid_ = false;
+        }
+    }
     if (r.overflow) middle_.lfrequenzarx->setCaption(QStringLiteral("Error"));
 }
 

@@ -51,6 +51,8 @@ public:
     void link1Change(bool byUser);
     // The watchdog, once a second.
     void Timer3Timer();
+    // The head is gone (silent, or its port closed): say so and let the watchdog search.
+    void headLost();
     void closePort();
 
     // Reception.
@@ -117,4 +119,7 @@ private:
     // A modal box opened while a frame is handled lets the timers run: a poll must not start
     // inside a poll, nor the watchdog reopen the port under it.
     bool polling_ = false;
+    bool searching_ = false;   // the watchdog looks for the head: no status texts per try
+    bool headSpoke_ = false;   // bytes arrived since the port opened
+    bool silenceSaid_ = false; // "USB SCONNESSO" is the status's last word
 };

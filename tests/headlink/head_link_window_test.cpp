@@ -23,7 +23,10 @@ protected:
         return causes;
     }
     void poll() { window->headLink.Timer2Timer(); }
-    void tick3() { window->headLink.Timer3Timer(); }
+    void tick3(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            window->headLink.Timer3Timer();
+    }
 };
 
 QByteArray measurement(const QString& fields) {
@@ -84,20 +87,42 @@ TEST_F(HeadLinkWindow, WatchdogLosesAndRegainsTheHead) {
 
     headThere = false;
     ts.port.failRead(QStringLiteral("device gone")); // the cable is pulled
-    for (int s = 0; s < 9; ++s)
-        tick3();
-    EXPECT_TRUE(ts.beeper.beeps.empty());
-    tick3();
+    tick3(); // a closed port is a lost head at once, not ten seconds later
+    EXPECT_EQ(w.bench.link.COUNTER, 0);
     EXPECT_EQ(ts.beeper.beeps, (std::vector<Beep>{{600, 600}}));
     EXPECT_EQ(panel(1), "USB SCONNESSO");
     EXPECT_EQ(w.ui.lfrequenzarx->caption(), "CONNETTI");
 
-    tick3(); // a search, which fails
+    tick3(); // a search, which fails; the status keeps saying what is true
     EXPECT_EQ(w.bench.link.COUNTER, 0);
+    EXPECT_EQ(panel(1), "USB SCONNESSO");
     headThere = true;
     tick3();
-    EXPECT_EQ(w.bench.link.COUNTER, 40);
+    EXPECT_EQ(w.bench.link.COUNTER, 3) << "a port found again must speak within 3 s";
     EXPECT_TRUE(ts.port.isOpen());
+    EXPECT_EQ(panel(1), "USB SCONNESSO") << "an open port is not yet a head";
+    ts.port.queueInput(measurement(tabbed(22, "1")));
+    poll();
+    EXPECT_EQ(w.bench.link.COUNTER, 10);
+    EXPECT_EQ(panel(1), "Apertura porta seriale 115200,8,2");
+    EXPECT_EQ(ts.beeper.beeps.size(), 1u);
+}
+
+TEST_F(HeadLinkWindow, ASilentPortIsLetGoAndTheSearchGoesOn) {
+    ts.port.setOpenable([](const QString& name) { return name == "COM1"; });
+    TFSkytorq& w = start();
+    tick3(40); // the start-up's search found COM1, which never speaks
+    EXPECT_EQ(w.bench.link.COUNTER, 0);
+    EXPECT_EQ(panel(1), "USB SCONNESSO");
+    ts.beeper.beeps.clear();
+    for (int round = 0; round < 3; ++round) {
+        tick3(); // found again
+        EXPECT_EQ(w.bench.link.COUNTER, 3);
+        tick3(3);
+        EXPECT_EQ(w.bench.link.COUNTER, 0);
+        EXPECT_EQ(panel(1), "USB SCONNESSO");
+    }
+    EXPECT_TRUE(ts.beeper.beeps.empty()) << "one beep for a lost head, not one per silent try";
 }
 
 TEST_F(HeadLinkWindow, MeasurementFramesFillTheHeadGridAndCountTheRate) {

@@ -145,18 +145,15 @@ TEST_F(LinkOverPty, TheWatchdogLosesAndRegainsTheHead) {
     EXPECT_EQ(port.errorCloses(), 1) << "one close, no storm of errors";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
-    tick3(9);
-    EXPECT_TRUE(ts.beeper.beeps.empty());
-    EXPECT_EQ(w.bench.link.COUNTER, 1);
-    tick3();
+    // The closed port is a lost head at once.
+    EXPECT_EQ(w.bench.link.COUNTER, 0);
     EXPECT_EQ(ts.beeper.beeps, (std::vector<Beep>{{600, 600}}));
     EXPECT_EQ(panel(1), "USB SCONNESSO");
     EXPECT_EQ(w.ui.lfrequenzarx->caption(), "CONNETTI");
 
-    tick3(); // reconnecting: a search that finds nothing
+    tick3(); // reconnecting: a search that finds nothing, and says nothing new
     EXPECT_EQ(w.bench.link.COUNTER, 0);
-    EXPECT_EQ(panel(0), "COM30");
-    EXPECT_EQ(panel(1), "Attenzione errore apertura porta seriale");
+    EXPECT_EQ(panel(1), "USB SCONNESSO");
     tick3();
     EXPECT_EQ(w.bench.link.COUNTER, 0);
 
@@ -164,7 +161,7 @@ TEST_F(LinkOverPty, TheWatchdogLosesAndRegainsTheHead) {
     ASSERT_TRUE(replugged.valid());
     linkAs(QStringLiteral("COM1"), replugged.terminal());
     tick3();
-    EXPECT_EQ(w.bench.link.COUNTER, 40);
+    EXPECT_EQ(w.bench.link.COUNTER, 3);
     EXPECT_TRUE(port.isOpen());
     EXPECT_EQ(port.device(), replugged.terminal());
     EXPECT_EQ(panel(0), "COM1");
@@ -421,17 +418,16 @@ TEST_F(SimulatorSession, UnplugLosesTheHeadAndReplugReconnects) {
     EXPECT_EQ(port.errorCloses(), 1);
     EXPECT_FALSE(QFileInfo(links.filePath(QStringLiteral("COM1"))).isSymLink());
 
-    tick3(10);
-    EXPECT_EQ(panel(1), "USB SCONNESSO");
     tick3(2);
+    EXPECT_EQ(panel(1), "USB SCONNESSO");
     EXPECT_EQ(w.bench.link.COUNTER, 0) << "reconnecting";
     EXPECT_EQ(port.errorCloses(), 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     sim.write("u");
     ASSERT_TRUE(sim.waitForLine("ready"));
-    tick3();
-    EXPECT_EQ(w.bench.link.COUNTER, 40);
+    tick3(); // back within a second of the head's return
+    EXPECT_EQ(w.bench.link.COUNTER, 3);
     const int before = frames;
     ASSERT_TRUE(pollUntil([&] { return frames > before + 5; }));
     EXPECT_EQ(w.headLink.badFrames(), 0);
