@@ -434,3 +434,73 @@ TEST_F(HeadLinkWindow, AnIdentificationWithABadVersionOpensNoBox) {
 }
 
 } // namespace
+
+namespace {
+
+// The words a parameter write sends are the fields' own values, not only what the head echoes.
+TEST_F(HeadLinkWindow, AParameterWriteSendsTheWordsOfTheFields) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    w.ui.pesotesta->setText("2000");
+    w.ui.DiaTesta->setText("40");
+    w.ui.LBraccio->setText("25");
+    w.ui.TCalibrazione->setCell(2, 6, "1,250");
+    w.ui.TCalibrazione->setCell(3, 8, "-3");
+    ts.port.clearWritten();
+    w.ui.ScriviTesta->click();
+    const QByteArray sent = ts.port.written();
+    ASSERT_TRUE(sent.startsWith("[s")) << sent.toStdString();
+    const auto word = [&](int n) { return QString::fromLatin1(sent.mid(2 + (n - 1) * 4, 4)); };
+    EXPECT_EQ(word(3), "FFFD");  // zero of cell 3
+    EXPECT_EQ(word(5), "04E2");  // gain of cell 2 in thousandths: 1250
+    EXPECT_EQ(word(7), "0028");  // head diameter 40
+    EXPECT_EQ(word(8), "07D0");  // head weight 2000
+    EXPECT_EQ(word(13), "3CF1"); // current gain 15.601
+    EXPECT_EQ(word(16), "0019"); // arm 25
+    for (int n = 1; n <= 24; ++n)
+        EXPECT_EQ(word(n), w.ui.ParamTesta->cell(1, n)) << "word " << n;
+}
+
+// The head's answer to a write ("l") confirms what it stores; the lower cell's calibration is
+// the program's own and stays as it is.
+TEST_F(HeadLinkWindow, TheWriteConfirmationLeavesTheLowerCellAlone) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    w.bench.measure.constants.MF4 = 2.5;
+    w.bench.measure.constants.N0F4 = -5;
+    w.ui.tmf4->setText("2,500");
+    QStringList words = {"0000", "0000", "0000", "03E8", "03E8", "03E8", "0026", "0780",
+                         "2710", "0000", "0001", "FFEE", "3CF1", "043B", "00CF", "0014",
+                         "0001", "0000", "03FD", "0014", "0015", "0016", "0017", "0018"};
+    ts.port.queueInput("[l" + words.join(' ').toLatin1() + "]");
+    poll();
+    EXPECT_DOUBLE_EQ(w.bench.measure.constants.MF4, 2.5);
+    EXPECT_DOUBLE_EQ(w.bench.measure.constants.N0F4, -5);
+    EXPECT_EQ(w.ui.tmf4->text(), "2,500");
+    EXPECT_EQ(w.bench.measure.constants.MAXFORZACELLE, 10000);
+}
+
+TEST_F(HeadLinkWindow, ChoosingAPortOpensIt) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    ts.port.setOpenable([](const QString&) { return true; });
+    w.ui.SerialChannel->setCurrentIndex(4);
+    emit w.ui.SerialChannel->activated(4);
+    EXPECT_TRUE(ts.port.isOpen());
+    EXPECT_EQ(ts.port.portName(), "COM5");
+    EXPECT_EQ(panel(0), "COM5");
+}
+
+// Half a frame from the port before must not be glued to the first bytes of the new one.
+TEST_F(HeadLinkWindow, OpeningAPortStartsTheFrameAssemblyAnew) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    w.bench.channels.FILTER = 1;
+    ts.port.queueInput("[M1\t2\t3");
+    poll();
+    EXPECT_GT(w.headLink.PUNTARXBUF(), 0);
+    w.headLink.OpenPort("COM1");
+    EXPECT_EQ(w.headLink.PUNTARXBUF(), 0);
+    ts.port.queueInput(measurement(tabbed(22, "7")));
+    poll();
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE1[0], 7.0);
+    EXPECT_EQ(w.headLink.badFrames(), 0);
+}
+
+} // namespace

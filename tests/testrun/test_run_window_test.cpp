@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QTest>
 
+#include "headlink/head_commands.h"
 #include "support/window_fixture.h"
 #include "ui/colour.h"
 
@@ -300,6 +301,76 @@ TEST_F(TestRunWindow, HistoryRowLayout) {
     EXPECT_EQ(w.bench.history.LASTREC[5], 42);
     w.ui.Rumore->setText("65");
     EXPECT_EQ(w.ui.SKMEASURES->cell(2, 24), "65");
+}
+
+} // namespace
+
+namespace {
+
+// A current zero is a fraction of a count; the head's word takes it whole, without a word to the
+// operator, at every drone calculation after it (each Start, Conferma and Scrivi).
+TEST_F(TestRunWindow, ACurrentZeroRaisesNoBoxInTheDroneCalculation) {
+    TFSkytorq& w = startAlive();
+    w.bench.measure.live.NCORRENTE = -17.53125;
+    w.ui.MenuItem7->trigger();
+    EXPECT_DOUBLE_EQ(w.bench.measure.constants.OFFSETCORRENTE, -17.53125);
+    QTest::mouseClick(w.ui.BottoneCalcola, Qt::LeftButton);
+    QTest::mouseClick(w.ui.KConfirm, Qt::LeftButton);
+    EXPECT_TRUE(ts.dialogs.messages.isEmpty()) << ts.dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(w.ui.ParamTesta->cell(1, 12), "FFEF"); // -17
+    EXPECT_DOUBLE_EQ(w.bench.measure.constants.OFFSETCORRENTE, -17.53125) << "the zero itself stays whole";
+}
+
+// A start whose drone calculation stops on a bad number leaves no drone powered and no test.
+TEST_F(TestRunWindow, AFailedStartSwitchesTheRelayOffAgain) {
+    TFSkytorq& w = startAlive();
+    w.bench.measure.zeroing.VPESO = 1500;
+    w.bench.measure.live.VFORZA = 1500;
+    w.ui.tResTesta->setText(QStringLiteral("dieci"));
+    ts.port.clearWritten();
+    QTest::mouseClick(w.ui.start, Qt::LeftButton);
+    EXPECT_EQ(ts.port.written(), HeadCommand::relay(true) + HeadCommand::relay(false));
+    EXPECT_EQ(w.bench.link.POWERCOLOUR, w.bench.colours.VERDE);
+    EXPECT_EQ(causes(), (QStringList{"PWR ON", "PWR Off"}));
+    EXPECT_EQ(w.bench.test.MODE, 0);
+    EXPECT_FALSE(w.ui.Timer1->isActive());
+    ASSERT_FALSE(ts.dialogs.messages.isEmpty());
+    EXPECT_TRUE(ts.dialogs.messages.last().contains("dieci")); // the reason
+}
+
+// A busy moment (a dialog, a slow disk) merges timer ticks; the test still counts every second.
+TEST_F(TestRunWindow, TheTestClockCountsTheSecondsThatReallyPassed) {
+    TFSkytorq& w = startAlive();
+    w.bench.measure.zeroing.VPESO = 1500;
+    w.bench.measure.live.VFORZA = 1500;
+    QTest::mouseClick(w.ui.start, Qt::LeftButton);
+    ASSERT_EQ(w.bench.test.MODE, 1);
+    w.bench.measure.live.POTENZA = 3600;
+    ts.clock.monotonic += 3500; // one tick after three and a half seconds
+    w.testRun.Timer1Timer();
+    EXPECT_EQ(w.bench.test.T, 3u);
+    EXPECT_NEAR(w.bench.test.ENERGIA, 3.0, 1e-12);
+    ts.clock.monotonic += 600; // the half second left over counts at the next tick
+    w.testRun.Timer1Timer();
+    EXPECT_EQ(w.bench.test.T, 4u);
+    ts.clock.monotonic += 400; // a tick that comes early adds nothing
+    w.testRun.Timer1Timer();
+    EXPECT_EQ(w.bench.test.T, 4u);
+}
+
+TEST_F(TestRunWindow, ConfermaReturnsTheTypeListsToTheirStoredEntries) {
+    TFSkytorq& w = startAlive();
+    w.bench.presets = {1, 1, 1, 1};
+    w.ui.TipoBase->setCurrentIndex(0);
+    w.ui.TipoCatena->setCurrentIndex(0);
+    w.ui.TipoTesta->setCurrentIndex(2);
+    w.ui.TipoMolla->setCurrentIndex(0);
+    QTest::mouseClick(w.ui.KConfirm, Qt::LeftButton);
+    EXPECT_EQ(w.ui.TipoBase->currentIndex(), 1);
+    EXPECT_EQ(w.ui.TipoCatena->currentIndex(), 1);
+    EXPECT_EQ(w.ui.TipoTesta->currentIndex(), 1);
+    EXPECT_EQ(w.ui.TipoMolla->currentIndex(), 1);
+    EXPECT_EQ(w.bench.form.TipoTesta, 1) << "the state follows what the list shows";
 }
 
 } // namespace
