@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-serialport-dev libqt6opengl6-dev
   libgl-dev libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth x11-apps imagemagick poppler-utils socat
+  fonts-dejavu-core xvfb xauth x11-apps x11-utils imagemagick poppler-utils socat
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include "common/guard.h"
 #include "common/ini_file.h"
 #include "common/text_file.h"
+#include "headlink/port_names.h"
 #include "ui/power_button.h"
 
 TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
@@ -223,6 +224,14 @@ void TFSkytorq::FormCreate() {
     bench.link.COUNTER = 0;
     headLink.LFrequenzaRxClick();
 
+    // Port links from a folder that another user could write are ignored; the operator is told.
+    if (const PortLinkFolder links = checkedPortLinkFolder(); !links.problem.isEmpty()) {
+        ui.StatusBar1->setPanelText(3, shell.tr2(QStringLiteral("Collegamenti porte ignorati: "),
+                                                 QStringLiteral("Port links ignored: ")) +
+                                           links.problem);
+        shell.AddLogBook(QStringLiteral("Collegamenti porte ignorati: ") + links.problem);
+    }
+
     shell.Debug();
     bench.test.T = 0;
 
@@ -322,11 +331,23 @@ void TFSkytorq::MenuItem16Click() {
     shell.ShowProgress(
         100, shell.tr2(QStringLiteral("Salvataggio file di log"), QStringLiteral("Saving log file")),
         QString(), 1, [this] {
-            if (!shell.saveLogBook(logBookPath()))
+            const LogBookWrite written = shell.saveLogBook(logBookPath());
+            if (!written)
                 s_.dialogs->message(
                     shell.tr2(QStringLiteral("Impossibile scrivere il file di log ") + logBookPath(),
                               QStringLiteral("Cannot write the log file ") + logBookPath()),
                     Dialogs::Icon::Warning);
+            else if (written.unreadAtStart)
+                // The old log is kept whole: this run's lines went after it, unread or not.
+                s_.dialogs->message(
+                    shell.tr2(
+                        QStringLiteral("Il file di log %1 non era leggibile all'avvio: le righe di "
+                                       "questa sessione sono state aggiunte in fondo, il resto è intatto")
+                            .arg(logBookPath()),
+                        QStringLiteral("The log file %1 could not be read at start: this session's lines "
+                                       "were appended to it, the rest is untouched")
+                            .arg(logBookPath())),
+                    Dialogs::Icon::Information);
             shell.ShowProgress(
                 100, shell.tr2(QStringLiteral("Connessione al server"), QStringLiteral("Server connection")),
                 QString(), 1, [this] {
