@@ -37,6 +37,7 @@ struct Channels {
     std::array<double, 26> MISURE1{};
     std::array<double, 26> MISURE{};
     int32_t FILTER = 1;
+    bool averaged = false; // MISURE holds a frame; false until the first one after the link opens
 };
 
 struct TestState {

@@ -142,8 +142,17 @@ bool applyMeasurement(const MeasurementFrame& m, ChannelArray& MISURE1, ChannelA
 template <class C> void averageChannels(C& channels) {
     averageChannels(channels.MISURE, channels.MISURE1, channels.FILTER);
 }
+// A channel state that knows whether its averages hold a frame yet (the program's Channels) starts
+// them from the first complete frame after the link (re)opens, rather than ramping up from zero.
 template <class C> bool applyMeasurement(const MeasurementFrame& m, C& channels) {
-    return applyMeasurement(m, channels.MISURE1, channels.MISURE, channels.FILTER);
+    const bool complete = applyMeasurement(m, channels.MISURE1, channels.MISURE, channels.FILTER);
+    if constexpr (requires { channels.averaged; }) {
+        if (complete && !channels.averaged) {
+            channels.MISURE = channels.MISURE1;
+            channels.averaged = true;
+        }
+    }
+    return complete;
 }
 
 // Frame bytes as program text: Latin-1, "." read as ",".

@@ -32,6 +32,9 @@ bool HeadLink::OpenPort(const QString& name) {
     const bool opened = s_.serial->open(name);
     headSpoke_ = false;
     resetAssembly();
+    // The averages start again from the first frame of this port.
+    bench_.channels.averaged = false;
+    bench_.measure.live.levelAveraged = false;
     if (!opened) bench_.link.COUNTER = 0; // a closed port is a disconnected head
     // While the watchdog searches, "USB SCONNESSO" stays the word until the head speaks again.
     if (searching_) {

@@ -50,10 +50,12 @@ void convertChannels(const std::array<double, 26>& MISURE, int32_t FILTER, const
     }
 
     // A second average on top of the channel filter steadies the level reading.
-    const double f = averagingLength(FILTER);
+    // It starts from the first reading, not from zero.
+    const double f = live.levelAveraged ? averagingLength(FILTER) : 1;
     live.XG = ((f - 1) * live.XG + live.GY85[0]) / f;
     live.YG = ((f - 1) * live.YG + live.GY85[1]) / f;
     live.ZG = ((f - 1) * live.ZG + live.GY85[2]) / f;
+    live.levelAveraged = true;
 
     live.BECCHEGGIO = std::trunc((live.YG - k.YYGOFFSET) * 0.5173);
     live.ROLLIO = std::trunc((live.XG - k.XXGOFFSET) * 0.5173);

@@ -59,6 +59,7 @@ struct LiveSet {
     std::array<int32_t, 6> GY85{};
     std::array<double, 10> GY85R{};        // [9] air temperature, Celsius
     double XG = 0, YG = 0, ZG = 0;         // second average of the accelerometer; carries filter state
+    bool levelAveraged = false;            // XG, YG, ZG hold a reading; false after the link opens
     double BECCHEGGIO = 0, ROLLIO = 0;     // whole degrees
     double F1 = 0, F2 = 0, F3 = 0, F4 = 0; // cell forces, gf
     double POTENZASPECIFICA = 0;           // W/kgf

@@ -504,3 +504,25 @@ TEST_F(HeadLinkWindow, OpeningAPortStartsTheFrameAssemblyAnew) {
 }
 
 } // namespace
+
+namespace {
+
+// The averages start from the first frame after the link (re)opens, not from zero: a snapshot
+// taken then would keep a fraction of the truth (101 mbar for 1013).
+TEST_F(HeadLinkWindow, AveragesStartFromTheFirstFrame) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    ASSERT_EQ(w.bench.channels.FILTER, 10);
+    ts.port.queueInput(measurement(tabbed(22, "1013")));
+    poll();
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[16], 1013);
+    EXPECT_EQ(w.bench.measure.live.PRESSIONEARIA, 1013u);
+    ts.port.queueInput(measurement(tabbed(22, "1003")));
+    poll();
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[16], 1012); // then the filter as before
+    w.headLink.OpenPort("COM1");                         // a reconnection starts them again
+    ts.port.queueInput(measurement(tabbed(22, "990")));
+    poll();
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE[16], 990);
+}
+
+} // namespace

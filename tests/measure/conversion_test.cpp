@@ -108,6 +108,7 @@ TEST_F(Convert, PitchAndRollAreTruncatedTowardZero) {
 
 TEST_F(Convert, InertialCountsAreTruncatedAndAveragedAgain) {
     FILTER = 4;
+    live.levelAveraged = true; // a reading came before: this one is averaged in
     c.MISURE[6] = 100.9;
     c.MISURE[8] = -3.7;
     run();
@@ -119,6 +120,19 @@ TEST_F(Convert, InertialCountsAreTruncatedAndAveragedAgain) {
     run();
     EXPECT_DOUBLE_EQ(live.XG, 57.8125);
     EXPECT_DOUBLE_EQ(live.ZG, (3 * (3 * (-3.0 / 4) - 3) / 4 - 3) / 4);
+}
+
+// After the link (re)opens the level starts from its first reading, not from zero.
+TEST_F(Convert, TheLevelStartsFromItsFirstReading) {
+    FILTER = 10;
+    c.MISURE[6] = 100.9;
+    c.MISURE[7] = -40;
+    run();
+    EXPECT_DOUBLE_EQ(live.XG, 100);
+    EXPECT_DOUBLE_EQ(live.YG, -40);
+    c.MISURE[6] = 110;
+    run();
+    EXPECT_DOUBLE_EQ(live.XG, 101); // then averaged as before
 }
 
 TEST_F(Convert, StateBytePressureAndBenchSupply) {

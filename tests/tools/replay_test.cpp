@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "bench/bench.h"
 #include "headlink/frame_decoder.h"
 #include "headlink/frame_receiver.h"
 #include "measure/replay_fields.h"
@@ -90,23 +91,24 @@ std::vector<std::vector<double>> decodeCapture(const QByteArray& capture, int32_
                                                int* bad = nullptr) {
     constexpr qsizetype chunk = 115;
     FrameReceiver receiver;
-    ChannelArray MISURE1{}, MISURE{};
+    Channels channels;
+    channels.FILTER = FILTER;
     std::vector<std::vector<double>> after;
     for (qsizetype at = 0; at < capture.size(); at += chunk) {
         const qsizetype n = std::min(chunk, capture.size() - at);
-        receiver.take(std::string_view(capture.constData() + at, static_cast<size_t>(n)),
-                      [&](std::string_view frame) {
-                          const DecodedFrame d = decodeFrame(frame);
-                          const auto* m = std::get_if<MeasurementFrame>(&d);
-                          if (!m) return FrameAction::Continue;
-                          if (m->status == MeasurementFrame::Status::BadField) {
-                              if (bad) ++*bad;
-                              return FrameAction::StopRead;
-                          }
-                          if (applyMeasurement(*m, MISURE1, MISURE, FILTER))
-                              after.emplace_back(MISURE.begin(), MISURE.begin() + kChannels);
-                          return FrameAction::Continue;
-                      });
+        receiver.take(
+            std::string_view(capture.constData() + at, static_cast<size_t>(n)), [&](std::string_view frame) {
+                const DecodedFrame d = decodeFrame(frame);
+                const auto* m = std::get_if<MeasurementFrame>(&d);
+                if (!m) return FrameAction::Continue;
+                if (m->status == MeasurementFrame::Status::BadField) {
+                    if (bad) ++*bad;
+                    return FrameAction::StopRead;
+                }
+                if (applyMeasurement(*m, channels))
+                    after.emplace_back(channels.MISURE.begin(), channels.MISURE.begin() + kChannels);
+                return FrameAction::Continue;
+            });
     }
     return after;
 }
