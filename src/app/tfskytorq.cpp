@@ -153,7 +153,10 @@ void TFSkytorq::wire() {
     // Head link.
     onTimer(ui.Timer2, [this] { headLink.Timer2Timer(); });
     onTimer(ui.Timer3, [this] { headLink.Timer3Timer(); });
-    onTimer(ui.Timer4, [this] { testRun.Timer4Timer(); });
+    onTimer(ui.Timer4, [this] {
+        testRun.Timer4Timer();
+        measurement.checkSilence();
+    });
     connect(ui.lfrequenzarx, &Panel::clicked, this,
             guarded(s_.dialogs, [this] { headLink.LFrequenzaRxClick(); }));
     onAction(ui.MenuItem31, [this] { headLink.LFrequenzaRxClick(); });

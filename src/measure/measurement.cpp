@@ -40,6 +40,15 @@ void Measurement::attach(QWidget* window) {
         }
     }
 
+    for (const Target& t : targets_) {
+        QWidget* w = t.grid   ? static_cast<QWidget*>(t.grid)
+                     : t.edit ? static_cast<QWidget*>(t.edit)
+                              : static_cast<QWidget*>(t.label);
+        if (w && std::find(liveWidgets_.begin(), liveWidgets_.end(), w) == liveWidgets_.end())
+            liveWidgets_.push_back(w);
+    }
+    lastFrameMs_ = s_.clock->monotonicMs();
+
     const measure::SchemeControls& c = measure::schemeControls();
     auto find = [window](std::span<const char* const> names, std::vector<QWidget*>& into) {
         for (const char* name : names)
@@ -100,6 +109,8 @@ void Measurement::connectFields() {
 }
 
 void Measurement::Interprete() {
+    lastFrameMs_ = s_.clock->monotonicMs();
+    if (silent_) showSilence(false);
     const measure::CycleContext ctx = cycleContext(bench_);
     const measure::CycleResult& r =
         cycle_.run(bench_.measure, bench_.channels.MISURE, bench_.channels.FILTER, ctx);
@@ -126,6 +137,26 @@ void Measurement::Interprete() {
     if (r.addStorico && historyEvent) historyEvent(r.cause());
 }
 
+void Measurement::checkSilence() {
+    if (!silent_ && s_.clock->monotonicMs() - lastFrameMs_ >= kSilenceMs) showSilence(true);
+}
+
+void Measurement::showSilence(bool silent) {
+    silent_ = silent;
+    // Values that stopped moving are greyed, so a frozen reading never passes for a live one.
+    for (QWidget* w : liveWidgets_)
+        w->setEnabled(!silent);
+    const QString said = bench_.app.TIPOLINGUA == 1 ? QStringLiteral("No data from head")
+                                                    : QStringLiteral("Nessun dato dalla testa");
+    if (silent) {
+        frame_.StatusBar1->setPanelText(1, said);
+    } else if (frame_.StatusBar1->panelText(1) == said) {
+        frame_.StatusBar1->setPanelText(1, bench_.app.TIPOLINGUA == 1
+                                               ? QStringLiteral("Serial port opened 115200,8,2")
+                                               : QStringLiteral("Apertura porta seriale 115200,8,2"));
+    }
+}
+
 void Measurement::showLastFrames() {
     if (framesSinceShown_ > 0) showLive();
 }
@@ -148,7 +179,9 @@ void Measurement::showLive() {
         spintaColour_ = spintaColour;
         QLineEdit* e = baricentro_.DisplaySpinta->edit();
         QPalette p = e->palette();
-        p.setColor(QPalette::Text, r.spintaNegative ? Qt::red : Qt::blue);
+        // Active and inactive only: a silent head's displays are disabled, and grey.
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            p.setColor(group, QPalette::Text, r.spintaNegative ? Qt::red : Qt::blue);
         e->setPalette(p);
     }
     const std::pair<QWidget*, measure::Marker> markers[] = {

@@ -46,6 +46,11 @@ public:
     // faster), since a person reads no faster and painting is most of what a frame costs.
     void Interprete();
     static constexpr int kShowRate = 25;
+    // Once a second: with no frame for kSilenceMs the live values grey and the status says so;
+    // the next frame brings them back.
+    void checkSilence();
+    static constexpr int64_t kSilenceMs = 2000;
+    bool silent() const { return silent_; }
     // Frames not shown yet when the stream stops: their timer "lastFrames" calls this.
     void showLastFrames();
     // Another handler has written into the live controls: the next cycle writes every text again.
@@ -100,6 +105,10 @@ private:
     // What the window shows now, so an unchanged cycle touches no widget.
     int framesSinceShown_ = 0;
     int64_t shownAtMs_ = 0;
+    int64_t lastFrameMs_ = 0;
+    bool silent_ = false;
+    std::vector<QWidget*> liveWidgets_; // the controls the cycle writes
+    void showSilence(bool silent);
     QTimer* lastFrames_ = nullptr;
     int spintaColour_ = -1; // 0 blue, 1 red
     measure::CellAlarm shownAlarm_;

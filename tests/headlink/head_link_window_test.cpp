@@ -526,3 +526,41 @@ TEST_F(HeadLinkWindow, AveragesStartFromTheFirstFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// A head that stops sending looks silent: after 2 s without a frame the live values grey and the
+// status says so; the first good frame brings the normal look back.
+TEST_F(HeadLinkWindow, ASilentHeadLooksSilent) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    ts.port.queueInput(measurement(tabbed(22, "5")));
+    poll();
+    EXPECT_TRUE(w.ui.DisplayVolt->edit()->isEnabled());
+    ts.clock.monotonic += 1999;
+    w.measurement.checkSilence();
+    EXPECT_FALSE(w.measurement.silent());
+    ts.clock.monotonic += 1;
+    w.measurement.checkSilence();
+    EXPECT_TRUE(w.measurement.silent());
+    EXPECT_FALSE(w.ui.DisplayVolt->edit()->isEnabled());
+    EXPECT_FALSE(w.ui.SKMEASURES->isEnabled());
+    EXPECT_EQ(panel(1), "Nessun dato dalla testa");
+
+    ts.port.queueInput(measurement(tabbed(22, "5")));
+    poll();
+    EXPECT_FALSE(w.measurement.silent());
+    EXPECT_TRUE(w.ui.DisplayVolt->edit()->isEnabled());
+    EXPECT_TRUE(w.ui.SKMEASURES->isEnabled());
+    EXPECT_EQ(panel(1), "Apertura porta seriale 115200,8,2");
+}
+
+// A port that opens but never speaks is not a head: "port opened" is not the last word.
+TEST_F(HeadLinkWindow, APortThatNeverSpeaksIsNotShownAsConnected) {
+    TFSkytorq& w = startWithHeadOn("COM1");
+    EXPECT_EQ(panel(1), "Apertura porta seriale 115200,8,2");
+    ts.clock.monotonic += 2000;
+    w.measurement.checkSilence();
+    EXPECT_EQ(panel(1), "Nessun dato dalla testa");
+}
+
+} // namespace

@@ -293,7 +293,7 @@ TEST_F(PagesA, GridsHaveTheirSizeTitlesAndEditing) {
           {0, 5, "Capacità [mAh]:"},
           {0, 16, "Rollio [gradi]:"},
           {0, 17, ""},
-          {0, 18, "Delta Forza X [gf]:"},
+          {0, 18, "Delta Forza X [kgf]:"},
           {0, 23, "Spinta Z [kgf]:"}}},
         {"SKMEASURES1",
          4,
