@@ -79,10 +79,11 @@ void TFSkytorq::wire() {
     headLink.formChanged = formChanged;
     weighing.formChanged = formChanged;
     figures.formChanged = formChanged;
+    figures.badNumbers = [this] { return formView->badNumbers(); };
 
     // Head parameters and the drone calculation.
     headLink.parametersReceived = [this] { headStorage.TestaParametriMisure(); };
-    headStorage.parameterImageNeeded = [this] { figures.BottoneCalcolaClick(); };
+    headStorage.parameterImageNeeded = [this] { return figures.BottoneCalcolaClick(); };
     onClick(ui.BottoneCalcola, [this] { figures.BottoneCalcolaClick(); });
     onClick(ui.KConfirm, [this] { headStorage.KConfirmClick(); });
     onClick(ui.LeggiTesta, [this] { headStorage.LeggiTestaClick(); });
@@ -103,7 +104,7 @@ void TFSkytorq::wire() {
     onClick(ui.Bcatturapeso1, [this] { weighing.Bcatturapeso1Click(); });
 
     // Test run.
-    testRun.figuresNeeded = [this] { figures.BottoneCalcolaClick(); };
+    testRun.figuresNeeded = [this] { return figures.BottoneCalcolaClick(); };
     onClick(ui.start, [this] { testRun.startClick(); });
     onClick(ui.endtest1, [this] { testRun.endtest1Click(); });
     onClick(ui.endtest, [this] { testRun.endtestClick(); });

@@ -5,17 +5,26 @@
 #include "common/conversions.h"
 #include "ui/main_ui.h"
 
-void Figures::BottoneCalcolaClick() {
+bool Figures::BottoneCalcolaClick() {
     shell_.AddLogBook(QStringLiteral("Calcolo parametri drone"));
     const Regional regional = s_.clock->regional();
-    const figures::Readers read{[&](const QString& s) {
-                                    return TxtToInt(s, regional, [this](const QString& msg) {
-                                        s_.dialogs->message(msg, Dialogs::Icon::Information);
-                                    });
-                                },
-                                [&](const QString& s) { return TxtToFloat(s, regional); }};
-    const figures::Result r = confirmSettings(bench_, regional, read);
+    // One box for the whole calculation: every field that is not a number, by its caption, and
+    // what the integer reader had to say; the steps before the first bad one take effect as ever.
+    QStringList said = badNumbers ? badNumbers() : QStringList();
+    const bool listed = !said.isEmpty();
+    const figures::Readers read{
+        [&](const QString& s) { return TxtToInt(s, regional, [&](const QString& msg) { said << msg; }); },
+        [&](const QString& s) { return TxtToFloat(s, regional); }};
+    std::optional<figures::Result> result;
+    try {
+        result = confirmSettings(bench_, regional, read);
+    } catch (const ConversionError& e) {
+        if (!listed) said << e.message();
+    }
     if (formChanged) formChanged();
+    if (!said.isEmpty()) s_.dialogs->message(said.join(QLatin1Char('\n')), Dialogs::Icon::Warning);
+    if (!result) return false;
+    const figures::Result& r = *result;
 
     // What the steps carried out produced, step by step.
     const auto done = [&](int step) { return r.stepsDone >= step; };
@@ -53,5 +62,7 @@ void Figures::BottoneCalcolaClick() {
     if (done(17)) settings_.PesoTotaleBanco->setText(r.PesoTotaleBanco);
     if (done(18) && r.tpesodronemax) middle_.tpesodronemax->setText(*r.tpesodronemax);
     if (displaysRewritten) displaysRewritten();
-    if (r.failure) throw *r.failure; // reported by the handler guard, like any bad number
+    // A bad number the check did not list (a field it does not know) is reported as ever.
+    if (r.failure && !listed) throw *r.failure;
+    return !r.failure;
 }

@@ -26,9 +26,11 @@ public:
           linkPage_(linkPage), frame_(frame), bench_(bench), shell_(shell), s_(services) {}
 
     std::function<void()> formChanged;       // the calculation rewrote fields of the form
+    std::function<QStringList()> badNumbers; // the fields that are not numbers, by their captions
     std::function<void()> displaysRewritten; // the live displays must be written again in full
 
-    void BottoneCalcolaClick();
+    // The drone calculation; false when a field stopped it (it was reported).
+    bool BottoneCalcolaClick();
 
 private:
     LeftColumnUi& left_;

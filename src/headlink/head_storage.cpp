@@ -29,7 +29,7 @@ void HeadStorage::LeggiTestaClick() {
 }
 
 void HeadStorage::ScriviTestaClick() {
-    if (parameterImageNeeded) parameterImageNeeded();
+    if (parameterImageNeeded && !parameterImageNeeded()) return;
     QStringList cells;
     for (int row = 1; row <= 24; ++row)
         cells << bench_.form.paramHex[static_cast<size_t>(row)];
@@ -54,7 +54,7 @@ void HeadStorage::ScriviTestaClick() {
 
 void HeadStorage::KConfirmClick() {
     shell_.AddLogBook(QStringLiteral("Modifica configurazione"));
-    if (parameterImageNeeded) parameterImageNeeded();
+    if (parameterImageNeeded && !parameterImageNeeded()) return;
     const Presets& p = bench_.presets;
     settings_.TipoCatena->setCurrentIndex(p.PTIPOCATENA);
     settings_.TipoMolla->setCurrentIndex(p.PTIPOMOLLA);

@@ -21,7 +21,8 @@ public:
           link_(link), s_(services) {}
 
     // The parameter image must be built anew from the form (the drone calculation does it).
-    std::function<void()> parameterImageNeeded;
+    // False when a field stopped it: then nothing is written.
+    std::function<bool()> parameterImageNeeded;
 
     // The calibration fields of the form into the constants the measurement uses.
     void TestaParametriMisure();

@@ -49,12 +49,17 @@ void TestRun::startClick() {
         return;
     }
     if (!link_.ReleBanco(true)) return;
+    // No test starts on a bad number, and the drone is not left powered; the calculation said why.
+    bool figured = false;
     try {
-        if (figuresNeeded) figuresNeeded();
+        figured = !figuresNeeded || figuresNeeded();
     } catch (...) {
-        // No test starts on a bad number: the drone is not left powered. The guard says why.
         link_.ReleBanco(false);
-        throw;
+        throw; // the guard says why
+    }
+    if (!figured) {
+        link_.ReleBanco(false);
+        return;
     }
     for (int row = 1; row <= 24; ++row) {
         middle_.SKMEASURES->setCell(2, row, QString());

@@ -25,7 +25,8 @@ public:
         : overlays_(overlays), left_(left), middle_(middle), misure_(misure), timers_(timers), frame_(frame),
           bench_(bench), shell_(shell), link_(link), history_(history), s_(services) {}
 
-    std::function<void()> figuresNeeded;     // the drone figures must be calculated before a test
+    // The drone figures must be calculated before a test; false when a field stopped them.
+    std::function<bool()> figuresNeeded;
     std::function<void()> displaysRewritten; // the live displays must be written again in full
 
     // Start a test after its checks: relay on, figures, clock.

@@ -74,7 +74,19 @@ double Weighing::askWeight(const QString& title, const QString& prompt) {
     const QString proposed = middle_.tpesodrone->text();
     // Cancelling keeps the proposed text, which is then taken as the answer.
     const QString answer = s_.dialogs->inputBox(title, prompt, proposed).value_or(proposed);
-    return StrToFloat(answer, s_.clock->regional());
+    return droneWeight(answer);
+}
+
+double Weighing::droneWeight(const QString& text) const {
+    try {
+        return StrToFloat(text, s_.clock->regional());
+    } catch (const ConversionError&) {
+        // Said with the field it belongs to, in the window's language.
+        throw ConversionError(text, shell_
+                                        .tr2(QStringLiteral("Peso del drone [gr]: '%1' non è un numero"),
+                                             QStringLiteral("Drone weight [g]: '%1' is not a number"))
+                                        .arg(text));
+    }
 }
 
 void Weighing::setMaxDroneWeightByHead() {
@@ -113,7 +125,7 @@ void Weighing::AzzeraconpesoClick() {
     bench_.test.ENERGIA = 0;
     const Regional regional = s_.clock->regional();
     measure::Zeroing& z = m.zeroing;
-    z.VPESO = StrToFloat(answer, regional);
+    z.VPESO = droneWeight(answer);
     middle_.tpesodrone->setText(fx(z.VPESO, 0));
     figures::Form& f = bench_.form;
     z.VTESTA = TxtToInt(f.pesotesta, regional,

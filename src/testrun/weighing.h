@@ -48,6 +48,7 @@ public:
 private:
     void setCurrentZero(double counts);
     double askWeight(const QString& title, const QString& prompt);
+    double droneWeight(const QString& text) const;
     void setMaxDroneWeightByHead();
     QString fx(double v, int decimals) const;
 

@@ -1,8 +1,10 @@
 #include "ui/form_view.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "common/conversions.h"
 #include "ui/widgets/labeled_edit.h"
 #include "ui/widgets/string_grid.h"
 
@@ -40,13 +42,21 @@ FormView::FormView(Form& form, QWidget* window, std::function<void()> edited)
         {"lunghezzacatena", &Form::lunghezzacatena},
         {"Tptesta", &Form::Tptesta},
     };
+    // The certifier's and operator's fields are words; every other one is a number.
+    const auto isNumber = [](const char* name) {
+        return !QStringList{"tnomecertificatore", "Ttelefonocertificatore", "TMailCertificatore",
+                            "toperatore"}
+                    .contains(QLatin1String(name));
+    };
     for (const auto& [name, member] : texts) {
         auto* e = window->findChild<LabeledEdit*>(QLatin1String(name));
         if (!e) continue;
-        texts_.push_back({e, member});
-        QObject::connect(e, &LabeledEdit::textChanged, e, [this, member](const QString& text) {
-            if (showing_ || form_.*member == text) return;
-            form_.*member = text;
+        texts_.push_back({e, member, isNumber(name)});
+        const Text t = texts_.back();
+        QObject::connect(e, &LabeledEdit::textChanged, e, [this, t](const QString& text) {
+            mark(t);
+            if (showing_ || form_.*t.member == text) return;
+            form_.*t.member = text;
             if (edited_) edited_();
         });
     }
@@ -61,7 +71,9 @@ FormView::FormView(Form& form, QWidget* window, std::function<void()> edited)
         if (!g) continue;
         grids_.push_back({g, member});
         QObject::connect(g, &QTableWidget::cellChanged, g, [this, g, member](int row, int col) {
-            if (showing_ || row < 1 || col < 1) return; // titles are the window's own
+            if (row < 1 || col < 1) return; // titles are the window's own
+            markCell(g, col, row);
+            if (showing_) return;
             const QString text = g->cell(col, row);
             if (figures::cellOf(form_.*member, col, row) == text) return;
             figures::setCellOf(form_.*member, col, row, text);
@@ -108,4 +120,74 @@ void FormView::show() {
         for (int row = 1; row <= 24; ++row)
             param_->setCell(1, row, form_.paramHex[static_cast<size_t>(row)]);
     showing_ = false;
+}
+
+namespace {
+bool readsAsNumber(const QString& text) {
+    try {
+        TxtToFloat(text);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+QString hint(int language) {
+    return language == 1 ? QStringLiteral("A number is expected here, such as 12 or 12.5")
+                         : QStringLiteral("Qui va un numero, per esempio 12 o 12,5");
+}
+} // namespace
+
+void FormView::setLanguage(int language) {
+    language_ = language;
+    for (const Text& t : texts_)
+        mark(t);
+}
+
+void FormView::mark(const Text& t) const {
+    const bool bad = t.number && !readsAsNumber(t.edit->text());
+    QLineEdit* e = t.edit->edit();
+    const QString sheet = bad ? QStringLiteral("QLineEdit { border: 2px solid #d01010; }") : QString();
+    if (e->styleSheet() != sheet) e->setStyleSheet(sheet);
+    e->setToolTip(bad ? hint(language_) : QString());
+}
+
+bool FormView::numericCell(const StringGrid* grid, int col, int row) const {
+    if (row < 1 || col < 1) return false;
+    const QString name = grid->objectName();
+    // The connectors' model column is a word, and so is the wiring grids' result column's title.
+    if (name == QLatin1String("PerditeDrone1")) return col >= 2 && col <= 4;
+    if (name == QLatin1String("PerditeDrone")) return col <= 4;
+    return true;
+}
+
+void FormView::markCell(StringGrid* grid, int col, int row) const {
+    QTableWidgetItem* item = grid->item(row, col);
+    if (!item) return;
+    const bool bad = numericCell(grid, col, row) && !readsAsNumber(item->text());
+    const QBrush wanted = bad ? QBrush(QColor(0xf4, 0xb0, 0xb0)) : QBrush();
+    if (item->background() != wanted) {
+        const QSignalBlocker quiet(grid); // a colour is not an edit
+        item->setBackground(wanted);
+        item->setToolTip(bad ? hint(language_) : QString());
+    }
+}
+
+QStringList FormView::badNumbers() const {
+    QStringList bad;
+    const QString notNumber = language_ == 1 ? QStringLiteral("%1: '%2' is not a number")
+                                             : QStringLiteral("%1: '%2' non è un numero");
+    for (const Text& t : texts_)
+        if (t.number && !readsAsNumber(t.edit->text()))
+            bad << notNumber.arg(t.edit->labelText().trimmed(), t.edit->text());
+    for (const Grid& g : grids_)
+        for (int row = 1; row < g.grid->rowCount(); ++row)
+            for (int col = 1; col < g.grid->colCount(); ++col) {
+                const QString text = g.grid->cell(col, row);
+                if (!numericCell(g.grid, col, row) || readsAsNumber(text)) continue;
+                // A cell is named by its grid's row and column titles.
+                const QString where = QStringLiteral("%1 %2").arg(g.grid->cell(0, row), g.grid->cell(col, 0));
+                bad << notNumber.arg(where.trimmed(), text);
+            }
+    return bad;
 }

@@ -21,10 +21,17 @@ public:
     // The whole form into the controls; a control already showing its value is not touched.
     void show();
 
+    // The numeric fields whose text is not a number, each as "caption: 'text'", in the order of
+    // the window; such a field is marked (red frame, hint) as soon as it is typed.
+    QStringList badNumbers() const;
+    // The language of the hints (0 Italian, 1 English).
+    void setLanguage(int language);
+
 private:
     struct Text {
         LabeledEdit* edit;
         QString figures::Form::*member;
+        bool number;
     };
     struct Grid {
         StringGrid* grid;
@@ -41,4 +48,8 @@ private:
     std::vector<Choice> choices_;
     StringGrid* param_ = nullptr;
     bool showing_ = false;
+    int language_ = 0;
+    void mark(const Text& t) const;
+    void markCell(StringGrid* grid, int col, int row) const;
+    bool numericCell(const StringGrid* grid, int col, int row) const;
 };

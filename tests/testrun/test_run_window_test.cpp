@@ -106,7 +106,7 @@ TEST_F(TestRunWindow, WeightEntriesAndCaptures) {
     ts.dialogs.inputAnswers.push_back(QStringLiteral("due chili"));
     w.ui.MenuItem28->trigger();
     EXPECT_EQ(z.VPESO, 2500);
-    EXPECT_EQ(ts.dialogs.messages.last(), "'due chili' is not a valid number");
+    EXPECT_EQ(ts.dialogs.messages.last(), "Peso del drone [gr]: 'due chili' non è un numero");
 
     // Capture from the live vertical force, and clear.
     w.bench.measure.live.VFORZA = 1234.4;
