@@ -14,6 +14,7 @@ void Shell::ShowProgress(int progress, const QString& text1, const QString& text
     Panel* panel = overlays_.PannelloAttesa;
     panel->setCaption(text1);
     overlays_.Panel6->setCaption(text2);
+    overlays_.fitWaitPanel();
     panel->raise();
     panel->show();
     overlays_.ProgressPannelloAttesa->setValue(progress);

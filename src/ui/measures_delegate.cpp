@@ -12,7 +12,9 @@ void MeasuresDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
         return;
     const measure::CellPaint paint = measure::cellPaint(colours_, column, row);
     option->backgroundBrush = QBrush(bgr(paint.background));
-    option->palette.setColor(QPalette::Text, bgr(paint.text));
+    // A silent head's grid is disabled: its values grey, whatever their colour tables say.
+    const bool live = option->state & QStyle::State_Enabled;
+    option->palette.setColor(QPalette::Text, live ? bgr(paint.text) : QColor(0x9a, 0x9a, 0x9a));
     // A selected row would hide its alarm colour under the highlight: the colours always win.
     option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
 }

@@ -1,5 +1,6 @@
 #include "ui/overlays.h"
 
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "ui/widgets/build.h"
@@ -15,10 +16,13 @@ void OverlaysUi::buildOverlays(QWidget* w) {
         f.setBold(true);
         PannelloAttesa->setFont(f);
     }
+    PannelloAttesa->setWordWrap(true);
     auto* box = new QVBoxLayout(PannelloAttesa);
     box->setContentsMargins(16, 56, 16, 16);
     Panel6 = build::panel(PannelloAttesa, "Panel6");
     Panel6->setFrameShape(QFrame::NoFrame);
+    Panel6->setWordWrap(true);
+    Panel6->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     {
         QFont f = Panel6->font();
         f.setPointSizeF(f.pointSizeF() * 0.7);
@@ -64,6 +68,35 @@ void OverlaysUi::buildOverlays(QWidget* w) {
         p->setAttribute(Qt::WA_TransparentForMouseEvents);
         p->hide();
     }
+}
+
+void OverlaysUi::fitWaitPanel() {
+    QWidget* w = PannelloAttesa->parentWidget();
+    if (!w) return;
+    // As wide as its longest line needs, within the window; long lines break, and the panel
+    // grows down to hold them.
+    const QFontMetrics head(PannelloAttesa->font()), detail(Panel6->font());
+    constexpr int margin = 16, minWidth = 560;
+    const int maxWidth = std::max(minWidth, w->width() - 40);
+    const int wanted = std::max(head.horizontalAdvance(PannelloAttesa->caption()),
+                                detail.horizontalAdvance(Panel6->caption())) +
+                       2 * margin + 16;
+    const int width = std::clamp(wanted, minWidth, maxWidth);
+    const int textWidth = width - 2 * margin - 8;
+    const auto lines = [textWidth](const QFontMetrics& m, const QString& text) {
+        if (text.isEmpty()) return 0;
+        return m.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap | Qt::AlignHCenter, text)
+            .height();
+    };
+    const int headHeight = std::max(lines(head, PannelloAttesa->caption()), head.height());
+    const int detailHeight = std::max(lines(detail, Panel6->caption()), detail.height());
+    const int top = margin + headHeight + 8;
+    PannelloAttesa->layout()->setContentsMargins(margin, top, margin, margin);
+    Panel6->setMinimumHeight(detailHeight + 8);
+    const int height = top + detailHeight + 8 + 12 + ProgressPannelloAttesa->sizeHint().height() + margin;
+    PannelloAttesa->resize(width, std::min(height, std::max(120, w->height() - 40)));
+    const QPoint c = w->rect().center();
+    PannelloAttesa->move(c - QPoint(PannelloAttesa->width() / 2, PannelloAttesa->height() / 2));
 }
 
 void OverlaysUi::placeOverlays(QWidget* w) {

@@ -21,4 +21,6 @@ struct OverlaysUi {
     void buildOverlays(QWidget* window);
     // Keeps the floating panels centred when the window changes size.
     void placeOverlays(QWidget* window);
+    // The wait panel sized to its two texts (long lines wrapped), inside the window, centred.
+    void fitWaitPanel();
 };

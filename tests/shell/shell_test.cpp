@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QTest>
 
 #include "common/guard.h"
@@ -310,6 +311,34 @@ TEST_F(Shell, AnUnreadableLogIsNotOverwrittenAtExit) {
     EXPECT_FALSE(written);
     EXPECT_TRUE(written.unreadAtStart);
     EXPECT_TRUE(QFileInfo(path("Skytorq.log")).isDir());
+}
+
+} // namespace
+
+namespace {
+
+// The wait panel holds its texts: a long headline breaks into lines, the detail line shows, and
+// the panel stays inside the window.
+TEST_F(Shell, TheWaitPanelFitsItsTextsInsideTheWindow) {
+    TFSkytorq& w = start();
+    w.resize(1366, 768);
+    const QString headline = QStringLiteral(
+        "Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e misurare il peso "
+        "con i motori spenti, poi premere di nuovo Start");
+    w.shell.ShowProgress(50, headline, QStringLiteral("Peso del drone = 0"), 0);
+    Panel* panel = w.ui.PannelloAttesa;
+    ASSERT_TRUE(panel->isVisibleTo(&w));
+    const QRect inWindow = QRect(panel->mapTo(&w, QPoint(0, 0)), panel->size());
+    EXPECT_TRUE(w.rect().contains(inWindow)) << "inside the window";
+    const QFontMetrics head(panel->font());
+    const int lineWidth = panel->width() - 40;
+    const int needed =
+        head.boundingRect(QRect(0, 0, lineWidth, 100000), Qt::TextWordWrap | Qt::AlignHCenter, headline)
+            .height();
+    EXPECT_GE(panel->layout()->contentsMargins().top(), needed) << "the headline has room above the detail";
+    EXPECT_TRUE(w.ui.Panel6->isVisibleTo(&w));
+    EXPECT_GE(w.ui.Panel6->height(), QFontMetrics(w.ui.Panel6->font()).height());
+    EXPECT_TRUE(panel->autoFillBackground()) << "opaque";
 }
 
 } // namespace

@@ -21,6 +21,11 @@ void Panel::setCaptionAlignment(Qt::Alignment a) {
     update();
 }
 
+void Panel::setWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    update();
+}
+
 QSize Panel::sizeHint() const {
     const QSize base = QFrame::sizeHint();
     const QSize text = fontMetrics().size(0, caption_) + QSize(16, 10);
@@ -32,7 +37,8 @@ void Panel::paintEvent(QPaintEvent* e) {
     if (caption_.isEmpty()) return;
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(contentsRect().adjusted(4, 2, -4, -2), static_cast<int>(alignment_), caption_);
+    const int flags = static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0);
+    p.drawText(contentsRect().adjusted(4, 2, -4, -2), flags, caption_);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* e) {

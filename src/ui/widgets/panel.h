@@ -10,6 +10,8 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
     void setCaptionAlignment(Qt::Alignment a);
+    // Long captions break into lines at word boundaries instead of running off the panel.
+    void setWordWrap(bool wrap);
     QSize sizeHint() const override;
 
 signals:
@@ -24,4 +26,5 @@ protected:
 private:
     QString caption_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
+    bool wordWrap_ = false;
 };
