@@ -171,9 +171,10 @@ bool TestRecord::loadSummary(const QString& path) {
     if (!bytes) return false;
     RecordDisplays d = displays();
     const SummaryRead found = recordsummary::read(IniFile::fromText(decodeText(*bytes)), bench_, d);
+    // The noise fields write their grid cells when shown; the record's own cells come after them.
+    if (formChanged) formChanged();
     showDisplays(d);
     showPhotos();
-    if (formChanged) formChanged();
     return found.any();
 }
 
