@@ -198,6 +198,36 @@ TEST_F(Records, SavingOverAnExistingRecordAndAnsweringNoLeavesBothFiles) {
     EXPECT_EQ(readTextLines(certificati("Prova.skt")), QStringList{"vecchia tabella"});
 }
 
+TEST_F(Records, AFailedSaveNamesTheFileAndLeavesTheOldOnesWhole) {
+    QDir().mkpath(certificati("Prova.skt")); // a folder where the table file should go
+    ASSERT_TRUE(writeTextLines(certificati("Prova.skr"), {"[Customer]", "CustomerName=vecchio"}));
+    TFSkytorq& w = begin();
+    w.history.AddStorico("Forza Z");
+    ts.dialogs.inputAnswers = {QString("Prova")};
+    ts.dialogs.questionAnswers = {true};
+    w.ui.MenuItem12->trigger();
+    EXPECT_TRUE(said.last().startsWith("Salvataggio non riuscito|" + certificati("Prova.skt")))
+        << said.last().toStdString();
+    EXPECT_TRUE(said.filter("completato").isEmpty());
+    EXPECT_TRUE(QFileInfo(certificati("Prova.skt")).isDir());
+    EXPECT_TRUE(QFileInfo(certificati("Prova.skr")).isFile());
+}
+
+TEST_F(Records, TheHistoryStopsAtTheLargestTableWithOneMessage) {
+    TFSkytorq& w = begin();
+    w.ui.GstoricoModel->setGridRowCount(HistoryModel::MaxDataRows + 1);
+    w.bench.history.PUNTATORESTORICO = HistoryModel::MaxDataRows;
+    w.history.AddStorico("Forza Z");
+    w.history.AddStorico("Forza Z");
+    EXPECT_EQ(w.ui.GstoricoModel->dataRowCount(), HistoryModel::MaxDataRows);
+    EXPECT_EQ(ts.dialogs.messages.size(), 1);
+    ts.dialogs.inputAnswers = {QString("Piena")};
+    w.ui.MenuItem12->trigger();
+    const auto table = readTextLines(certificati("Piena.skt"));
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->at(2), "Numero righe: 65535"); // fits the 16 bits of older readers
+}
+
 TEST_F(Records, TheChosenRecordIsTheOneLoaded) {
     // A record whose name holds a dot, in another folder than the certificate folder, beside a
     // record named by the part before the dot.
