@@ -1,6 +1,7 @@
 #include "storage/record_summary.h"
 
 #include "storage/bench_config.h"
+#include "storage/record_names.h"
 
 using figures::Form;
 
@@ -134,7 +135,8 @@ SummaryRead read(const IniFile& ini, Bench& b, RecordDisplays& d) {
                     text(kCertificate, QLatin1String(kMeasureKeys[c]) + hex2(row));
         for (int row = 0; row < RecordState::Photos; ++row) {
             Photo& p = b.record.photos[size_t(row)];
-            p.name = text(kCertificate, QStringLiteral("Pic") + hex2(row));
+            // A record from elsewhere names a photo in the certificate folder, never a path.
+            p.name = recordnames::photoName(text(kCertificate, QStringLiteral("Pic") + hex2(row)));
             p.size = text(kCertificate, QStringLiteral("Picd") + hex2(row));
         }
     }

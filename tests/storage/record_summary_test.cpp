@@ -80,6 +80,13 @@ TEST(RecordSummary, AMissingSectionChangesNothing) {
     EXPECT_EQ(b.form.tmarcadrone, "");
     EXPECT_EQ(b.form.nvbatt, 0);
     EXPECT_FALSE(recordsummary::read(IniFile::fromText("Tabella dati Skytorq\n"), b, d).any());
+    // Photo names are base names in the certificate folder, whatever the file says.
+    recordsummary::read(IniFile::fromText("[Certificate]\nPic00=../../etc/passwd\nPic01=C:\\foto\\a.jpg\n"
+                                          "Pic02=..\n"),
+                        b, d);
+    EXPECT_EQ(b.record.photos[0].name, "passwd");
+    EXPECT_EQ(b.record.photos[1].name, "a.jpg");
+    EXPECT_EQ(b.record.photos[2].name, "");
 }
 
 } // namespace
