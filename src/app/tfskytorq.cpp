@@ -8,10 +8,25 @@
 
 #include "common/conversions.h"
 #include "common/guard.h"
-#include "common/ini_file.h"
 #include "common/text_file.h"
 #include "headlink/port_names.h"
 #include "ui/power_button.h"
+
+namespace {
+// A click on a control that has no click of its own (the photo).
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> clicked)
+        : QObject(parent), clicked_(std::move(clicked)) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease) clicked_();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+} // namespace
 
 TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
     // Each handler gets the rooms of the window it works in.
@@ -34,6 +49,10 @@ TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
       measurement(ui.room<OverlaysUi>(), ui.room<LeftColumnUi>(), ui.room<MiddleColumnUi>(),
                   ui.room<BaricentroPageUi>(), ui.room<SettingsPageUi>(), ui.room<WindowFrameUi>(), bench,
                   services),
+      config(ui.room<MiddleColumnUi>(), ui.room<PagesUi>(), ui.room<SettingsPageUi>(), ui.room<AdcPageUi>(),
+             ui.room<CalibrazionePageUi>(), bench, shell, services),
+      record(ui.room<LeftColumnUi>(), ui.room<MiddleColumnUi>(), ui.room<DatiPageUi>(),
+             ui.room<MisurePageUi>(), bench, shell, history, services),
       s_(services) {
     ui.build(this);
     wire();
@@ -77,6 +96,8 @@ void TFSkytorq::wire() {
         formView->show();
     };
     headLink.formChanged = formChanged;
+    config.formChanged = formChanged;
+    record.formChanged = formChanged;
     weighing.formChanged = formChanged;
     figures.formChanged = formChanged;
     figures.badNumbers = [this] { return formView->badNumbers(); };
@@ -151,6 +172,36 @@ void TFSkytorq::wire() {
     connect(ui.Rumore1, &LabeledEdit::textChanged, this,
             guarded(s_.dialogs, [this] { history.Rumore1Change(); }));
 
+    // Configuration and test records.
+    config.version = versionText();
+    record.version = versionText();
+    record.figuresNeeded = [this] { figures.BottoneCalcolaClick(); };
+    record.configNeeded = [this] { return config.SalvaDati(QStringLiteral("Skytorq.ini")); };
+    onAction(ui.MenuItem13, [this] { config.MenuItem13Click(); });
+    onAction(ui.MenuItem18, [this] {
+        config.MenuItem18Click();
+        headStorage.KConfirmClick(); // the loaded calibration and limits take effect
+    });
+    onAction(ui.MenuItem12, [this] { record.SalvataggioProva(false); });
+    onAction(ui.RichiedeCertificato, [this] { record.SalvataggioProva(true); });
+    onAction(ui.MenuItem11, [this] { record.MenuItem11Click(); });
+    onAction(ui.MenuItem9, [this] { record.MenuItem9Click(); });
+    onAction(ui.ExportCSV, [this] { record.ExportCSVClick(); });
+    onAction(ui.MenuNewWork, [this] { record.MenuNewWorkClick(); });
+    onAction(ui.MenuItem19, [this] { record.MenuItem19Click(); });
+    onAction(ui.MenuItem23, [this] { record.MenuItem23Click(); });
+    onAction(ui.MenuItem26, [this] { record.MenuItem26Click(); });
+    onAction(ui.MenuItem24, [this] { record.MenuItem24Click(); });
+    connect(ui.ListaFoto, &QTableWidget::cellDoubleClicked, this,
+            guarded(s_.dialogs, [this] { record.ListaFotoDblClick(); }));
+    ui.Image4->installEventFilter(
+        new ClickFilter(ui.Image4, guarded(s_.dialogs, [this] { record.Image4Click(); })));
+    // The page shown and the port chosen are state the configuration keeps.
+    connect(ui.PageControl1, &QTabWidget::currentChanged, this,
+            [this](int page) { bench.app.UltimaPagina = page; });
+    connect(ui.SerialChannel, &QComboBox::currentIndexChanged, this,
+            [this](int index) { bench.app.SerialPort = index; });
+
     // Head link.
     onTimer(ui.Timer2, [this] { headLink.Timer2Timer(); });
     onTimer(ui.Timer3, [this] { headLink.Timer3Timer(); });
@@ -182,7 +233,7 @@ QString TFSkytorq::logBookPath() const {
 }
 
 QString TFSkytorq::configPath() const {
-    return QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("Skytorq.ini"));
+    return config.pathOf(QStringLiteral("Skytorq.ini"));
 }
 
 void TFSkytorq::ColoreMisure() {
@@ -202,8 +253,9 @@ void TFSkytorq::FormCreate() {
 
     bench.app.CURRENTDIR = QDir::currentPath();
     QDir::setCurrent(bench.app.CURRENTDIR);
-    ui.PathFilesCertificati->setText(
-        QDir::toNativeSeparators(bench.app.CURRENTDIR + QStringLiteral("/certificati/")));
+    bench.form.PathFilesCertificati =
+        QDir::toNativeSeparators(bench.app.CURRENTDIR + QStringLiteral("/certificati/"));
+    formView->show();
 
     bench.app.MODOVISTA = 2;
     VistaRidottaClick();
@@ -216,13 +268,15 @@ void TFSkytorq::FormCreate() {
 
     // Scroll bars appear by themselves when the screen is smaller than the window's layout.
 
-    // The name the exit writes: on this file system names differ by case.
-    LeggiDati(QStringLiteral("Skytorq.ini"));
-    LeggiCertificato(QString());
+    // Found whatever its letter case; the exit writes it back under the name found.
+    config.LeggiDati(QStringLiteral("skytorq.ini"), true);
+    record.LeggiCertificato(bench.form.NomeFileCertificato);
 
-    if (!ui.tnomcliente->text().isEmpty())
-        ui.Progressivo->setText(
-            DateToStrF(ui.tnomcliente->text() + QStringLiteral("MMMMMMMM"), s_.clock->now()).customerCode);
+    if (!bench.form.tnomcliente.isEmpty()) {
+        bench.form.Progressivo =
+            DateToStrF(bench.form.tnomcliente + QStringLiteral("MMMMMMMM"), s_.clock->now()).customerCode;
+        formView->show();
+    }
 
     headLink.OpenPort(QStringLiteral("COM%1").arg(ui.SerialChannel->currentIndex() + 1));
     bench.link.COUNTER = 0;
@@ -244,10 +298,9 @@ void TFSkytorq::FormCreate() {
 
     shell.loadLogBook(logBookPath());
 
-    const QString photo = ui.ListaFoto->cell(0, 0);
+    const QString photo = bench.record.photos[0].name;
     if (!photo.isEmpty()) {
-        const QString path =
-            QDir(QDir::fromNativeSeparators(ui.PathFilesCertificati->text())).filePath(photo);
+        const QString path = QDir(record.certificateFolder()).filePath(photo);
         QPixmap picture;
         if (QFileInfo::exists(path) && picture.load(path))
             ui.Image4->setPixmap(
@@ -281,26 +334,6 @@ void TFSkytorq::resizeEvent(QResizeEvent* e) {
     if (isVisible()) FormResize();
 }
 
-int TFSkytorq::SalvaDati(const QString& fileName) {
-    QDir::setCurrent(bench.app.CURRENTDIR);
-    // The whole configuration arrives with the configuration file handling; until then the keys
-    // the window owns are updated inside the file, and every other key in it is kept.
-    const QString path = QDir(bench.app.CURRENTDIR).filePath(fileName);
-    // A configuration that is there but cannot be read is never replaced by one that holds only
-    // the keys above: it stays as it is and the save fails.
-    if (QFileInfo::exists(path)) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return -2;
-    }
-    IniFile ini = IniFile::load(path);
-    ini.setValue(QStringLiteral("Bench"), QStringLiteral("VersioneSoftware"), versionText());
-    ini.setValue(QStringLiteral("Interface"), QStringLiteral("Lingua"),
-                 QString::number(bench.app.TIPOLINGUA));
-    ini.setValue(QStringLiteral("Bench"), QStringLiteral("SerialPort"),
-                 QString::number(ui.SerialChannel->currentIndex()));
-    return ini.save(path) ? 0 : -1;
-}
-
 void TFSkytorq::MenuItem16Click() {
     if (exiting_) return; // the sequence is under way
     if (bench.testActive()) {
@@ -314,7 +347,7 @@ void TFSkytorq::MenuItem16Click() {
                        shell.tr2(QStringLiteral("Salvataggio file di configurazione"),
                                  QStringLiteral("Saving configuration file")),
                        QString(), 1);
-    if (SalvaDati(QStringLiteral("Skytorq.ini")) < 0) {
+    if (config.SalvaDati(QStringLiteral("Skytorq.ini")) < 0) {
         // The program can always be closed: say what was not saved and let the operator choose.
         shell.ShowProgress(100,
                            shell.tr2(QStringLiteral("Errore salvataggio file di configurazione"),

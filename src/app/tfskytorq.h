@@ -11,6 +11,8 @@
 #include "headlink/head_storage.h"
 #include "measure/measurement.h"
 #include "shell/shell.h"
+#include "storage/config_handler.h"
+#include "storage/record_handler.h"
 #include "testrun/history.h"
 #include "testrun/test_run.h"
 #include "testrun/weighing.h"
@@ -33,6 +35,8 @@ public:
     Weighing weighing;
     TestRun testRun;
     Measurement measurement;
+    ConfigHandler config;
+    TestRecord record;
     std::unique_ptr<FormView> formView;
 
     static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
@@ -61,10 +65,7 @@ private:
     void VistaRidottaClick() {}
     // The window's colour scheme applied to the controls.
     void ColoreMisure();
-    void LeggiDati(const QString&) {}
-    void LeggiCertificato(const QString&) {}
     void Lingua(int) {}
-    int SalvaDati(const QString& fileName);
     int SendToServer(const QString&, const QString&) { return 0; }
 
     Services s_;

@@ -14,6 +14,26 @@ struct AppState {
     QString CURRENTDIR;
     uint8_t MODOVISTA = 2;
     uint16_t TIPOLINGUA = 0;
+    int SerialPort = 0;   // item index of the head's port list: 0 = "Com1"
+    int UltimaPagina = 0; // page of the main window shown last
+};
+
+// One row of the photo list: the bare file name in the certificate folder and its size in KB.
+struct Photo {
+    QString name, size;
+};
+
+// The test record around the form: its photos, and what the configuration file left behind.
+struct RecordState {
+    static constexpr int Photos = 10;
+    std::array<Photo, Photos> photos;
+    // A loaded record is on screen and no test has started since: its nominal and maximum
+    // columns are the record's, not the idle bench's.
+    bool loadedShown = false;
+    // The configuration file's name as found at start (its letter case), written back at exit.
+    QString configName = QStringLiteral("Skytorq.ini");
+    // The configuration read at start could not be read whole: the next write keeps a copy first.
+    bool configDamaged = false;
 };
 
 struct Colours {
@@ -66,6 +86,7 @@ struct Bench {
     measure::MeasureState measure;
     HistoryState history;
     Presets presets;
+    RecordState record;
     // The operator's fields that the calculations read; the window shows and edits them.
     figures::Form form;
 

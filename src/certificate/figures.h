@@ -41,6 +41,28 @@ struct Form {
     int TipoTesta = 0;
     std::array<QString, 25> paramHex; // the head's words as last read or built (index 0 unused)
 
+    // Bench, calibration, server and certifier fields that the configuration file keeps.
+    QString indirizzoip = QStringLiteral("192.168.1.10"), porta = QStringLiteral("10000"),
+            H0 = QStringLiteral("150"), H1 = QStringLiteral("38"), SpessoreCatena = QStringLiteral("3"),
+            AltezzaMaglia = QStringLiteral("5"), nMaglieCatena = QStringLiteral("9"),
+            Serialetesta = QStringLiteral("00000001"), versionefw = QStringLiteral("00.0"),
+            datafw = QStringLiteral("16/12/2016"), DiaMollaExt = QStringLiteral("20"),
+            DiaMollaInt = QStringLiteral("12"), tcodicemolla, LunghezzaUtile;
+    QString ncu1 = QStringLiteral("-27"), ncu2 = QStringLiteral("374"), tcu1 = QStringLiteral("0"),
+            tcu2 = QStringLiteral("6100"), nvo = QStringLiteral("11168"), tvo = QStringLiteral("12100"),
+            tpesov1 = QStringLiteral("0"), npesov1 = QStringLiteral("0"), tpesov2 = QStringLiteral("0"),
+            npesov2 = QStringLiteral("0");
+    QString Tindirizzocertificatore, tcapcertificatore,
+        tlogo = QStringLiteral("Marchio.jpg"), timmaginefiera = QStringLiteral("FieraScreen.jpg"),
+        User = QStringLiteral("utente"), passw = QStringLiteral("password");
+
+    // The test record on screen: its name and folder, customer, drone, note and components.
+    QString Progressivo, NomeFileCertificato, PathFilesCertificati;
+    QString tnomcliente, tindcliente, ttelcliente, tmailcliente, tcapcliente;
+    QString tmarcadrone, tmodellodrone, tseriale, tframedia, tbatttype, tbattcmax, batteryweight;
+    QString tmisnota, Rumore = QStringLiteral("0"), Rumore1 = QStringLiteral("0");
+    GridTexts BomDrone = emptyGrid(4, 16);
+
     static GridTexts emptyGrid(int columns, int rows);
     static GridTexts cablesGrid();
     static GridTexts calibrationGrid();

@@ -4,6 +4,22 @@
 
 #include "common/text_file.h"
 
+namespace {
+// Text files hold no control characters but TAB; binary bytes decode to them.
+bool hasControl(const QString& line) {
+    for (const QChar c : line)
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t')) return true;
+    return false;
+}
+
+QString oneLine(QString value) {
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+} // namespace
+
 IniFile IniFile::fromText(const QString& text) {
     IniFile ini;
     Section* current = nullptr;
@@ -13,11 +29,14 @@ IniFile IniFile::fromText(const QString& text) {
             current = &ini.section(line.mid(1, line.size() - 2));
             continue;
         }
-        if (line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue; // comment
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue; // blank or comment
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (!current || eq <= 0) continue;
-        const QString key = line.left(eq).trimmed();
-        if (key.isEmpty()) continue;
+        const QString key = eq > 0 ? line.left(eq).trimmed() : QString();
+        if (!current || key.isEmpty() || hasControl(line)) {
+            ini.unreadable_ << line.left(80);
+            continue;
+        }
         current->entries.push_back({key, line.mid(eq + 1).trimmed()});
     }
     return ini;
@@ -46,7 +65,25 @@ std::optional<QString> IniFile::value(const QString& sectionName, const QString&
     return std::nullopt;
 }
 
-void IniFile::setValue(const QString& sectionName, const QString& key, const QString& value) {
+QStringList IniFile::sectionNames() const {
+    QStringList names;
+    for (const Section& s : sections_)
+        names << s.name;
+    return names;
+}
+
+QStringList IniFile::keys(const QString& sectionName) const {
+    QStringList names;
+    for (const Section& s : sections_) {
+        if (s.name.compare(sectionName, Qt::CaseInsensitive) != 0) continue;
+        for (const Entry& e : s.entries)
+            if (!names.contains(e.key, Qt::CaseInsensitive)) names << e.key;
+    }
+    return names;
+}
+
+void IniFile::setValue(const QString& sectionName, const QString& key, const QString& text) {
+    const QString value = oneLine(text);
     Section& s = section(sectionName);
     for (Entry& e : s.entries)
         if (e.key.compare(key, Qt::CaseInsensitive) == 0) {

@@ -45,7 +45,8 @@ std::optional<QStringList> readTextLines(const QString& path) {
     return text.split(QLatin1Char('\n'));
 }
 
-WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes,
+                                std::optional<QFileDevice::Permissions> permissions) {
     QSaveFile f(path);
     const auto failed = [&](const QString& why) {
         f.cancelWriting();
@@ -54,6 +55,8 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
     // Unbuffered: a buffered write only fails when commit() flushes, and Qt 6.4 then still
     // renames the short temporary file over the old one (a full disk left 0-byte files).
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(f.errorString());
+    // The temporary file gets them before it holds a byte, so the data is never readable by others.
+    if (permissions && !f.setPermissions(*permissions)) return failed(f.errorString());
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
@@ -62,6 +65,8 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
     }
     if (!f.flush() || f.error() != QFileDevice::NoError) return failed(f.errorString());
     if (!f.commit()) return WriteResult::failed(QStringLiteral("%1: %2").arg(path, f.errorString()));
+    if (permissions && QFile::permissions(path) != *permissions && !QFile::setPermissions(path, *permissions))
+        return WriteResult::failed(QStringLiteral("%1: cannot set the permissions").arg(path));
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +36,9 @@ std::optional<QStringList> readTextLines(const QString& path);
 
 // Writes all bytes to path through a temporary file that replaces it only when every byte is on
 // disk; a failure (full disk, missing or read-only folder) leaves the previous file untouched.
-WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+// With `permissions` the new file has exactly those (a file that holds a password: owner only).
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes,
+                                std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 // Lines joined with CR LF (and a final CR LF), UTF-8, written atomically.
 WriteResult writeTextLines(const QString& path, const QStringList& lines);

@@ -131,8 +131,12 @@ void Measurement::Interprete() {
     else
         lastFrames_->start(); // if the stream stops here, these frames are shown all the same
     // A snapshot takes this frame's live texts at once, whether the live column shows them yet.
-    if (r.snapshotMax) snapshot(3);
-    if (r.snapshotNom) snapshot(2);
+    // A loaded record keeps its nominal and maximum columns until the next test starts.
+    if (bench_.test.MODE != 0) bench_.record.loadedShown = false;
+    if (!bench_.record.loadedShown) {
+        if (r.snapshotMax) snapshot(3);
+        if (r.snapshotNom) snapshot(2);
+    }
     if (r.tpayload) middle_.tpayload->setText(*r.tpayload);
     if (r.addStorico && historyEvent) historyEvent(r.cause());
 }

@@ -4,8 +4,22 @@
 
 void History::AddStorico(const QString& cause) {
     HistoryState& h = bench_.history;
-    const uint32_t r = ++h.PUNTATORESTORICO;
     HistoryModel& model = *misure_.GstoricoModel;
+    if (h.PUNTATORESTORICO >= uint32_t(HistoryModel::MaxDataRows)) {
+        // Told once per full history; the test goes on without new rows.
+        if (!fullTold_)
+            s_.dialogs->message(
+                bench_.app.TIPOLINGUA == 0
+                    ? QStringLiteral("Tabella dati piena (%1 righe): le righe successive non sono registrate")
+                          .arg(HistoryModel::MaxDataRows)
+                    : QStringLiteral("Data table full (%1 rows): later rows are not recorded")
+                          .arg(HistoryModel::MaxDataRows),
+                Dialogs::Icon::Warning);
+        fullTold_ = true;
+        return;
+    }
+    fullTold_ = false;
+    const uint32_t r = ++h.PUNTATORESTORICO;
     // Rows below the pointer (left by a loaded table) are dropped, as the grid's row count says.
     model.setGridRowCount(static_cast<int>(r) + 1);
     const measure::MeasureState& m = bench_.measure;

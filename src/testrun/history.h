@@ -30,4 +30,5 @@ private:
     MisurePageUi& misure_;
     Bench& bench_;
     Services s_;
+    bool fullTold_ = false;
 };

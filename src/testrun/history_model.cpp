@@ -139,6 +139,12 @@ void HistoryModel::clear() {
     endResetModel();
 }
 
+void HistoryModel::replaceRows(std::vector<QByteArray> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
 qsizetype HistoryModel::storedBytes() const {
     qsizetype n = static_cast<qsizetype>(rows_.capacity() * sizeof(QByteArray));
     for (const QByteArray& r : rows_)

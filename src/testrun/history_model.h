@@ -13,6 +13,8 @@ class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int Columns = 12;
+    // The table file counts rows in 16 bits, plus one: a history holds at most 65534 rows.
+    static constexpr int MaxDataRows = 65534;
 
     explicit HistoryModel(QObject* parent = nullptr);
 
@@ -38,6 +40,14 @@ public:
     bool removeGridRow(int row);
     // Empties the history: only the title row remains.
     void clear();
+
+    // Data row r (1..) as stored: its 12 cells in UTF-8 joined by TAB, for writing files without
+    // splitting cells.
+    const QByteArray& packedRow(int row) const { return rows_[static_cast<size_t>(row - 1)]; }
+    // Every data row replaced at once; each row holds its 12 cells in UTF-8 joined by TAB (no more
+    // than 11 TABs: `packRow` makes such rows).
+    void replaceRows(std::vector<QByteArray> rows);
+    static QByteArray packRow(const QStringList& texts) { return pack(texts); }
 
     int dataRowCount() const { return static_cast<int>(rows_.size()); }
     // Bytes held by the row texts, for keeping an eye on large histories.

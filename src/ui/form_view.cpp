@@ -41,17 +41,107 @@ FormView::FormView(Form& form, QWidget* window, std::function<void()> edited)
         {"Lmolla", &Form::Lmolla},
         {"lunghezzacatena", &Form::lunghezzacatena},
         {"Tptesta", &Form::Tptesta},
+        {"indirizzoip", &Form::indirizzoip},
+        {"porta", &Form::porta},
+        {"H0", &Form::H0},
+        {"H1", &Form::H1},
+        {"SpessoreCatena", &Form::SpessoreCatena},
+        {"AltezzaMaglia", &Form::AltezzaMaglia},
+        {"nMaglieCatena", &Form::nMaglieCatena},
+        {"Serialetesta", &Form::Serialetesta},
+        {"versionefw", &Form::versionefw},
+        {"datafw", &Form::datafw},
+        {"DiaMollaExt", &Form::DiaMollaExt},
+        {"DiaMollaInt", &Form::DiaMollaInt},
+        {"tcodicemolla", &Form::tcodicemolla},
+        {"LunghezzaUtile", &Form::LunghezzaUtile},
+        {"ncu1", &Form::ncu1},
+        {"ncu2", &Form::ncu2},
+        {"tcu1", &Form::tcu1},
+        {"tcu2", &Form::tcu2},
+        {"nvo", &Form::nvo},
+        {"tvo", &Form::tvo},
+        {"tpesov1", &Form::tpesov1},
+        {"npesov1", &Form::npesov1},
+        {"tpesov2", &Form::tpesov2},
+        {"npesov2", &Form::npesov2},
+        {"Tindirizzocertificatore", &Form::Tindirizzocertificatore},
+        {"tcapcertificatore", &Form::tcapcertificatore},
+        {"tlogo", &Form::tlogo},
+        {"timmaginefiera", &Form::timmaginefiera},
+        {"User", &Form::User},
+        {"passw", &Form::passw},
+        {"Progressivo", &Form::Progressivo},
+        {"NomeFileCertificato", &Form::NomeFileCertificato},
+        {"PathFilesCertificati", &Form::PathFilesCertificati},
+        {"tnomcliente", &Form::tnomcliente},
+        {"tindcliente", &Form::tindcliente},
+        {"ttelcliente", &Form::ttelcliente},
+        {"tmailcliente", &Form::tmailcliente},
+        {"tcapcliente", &Form::tcapcliente},
+        {"tmarcadrone", &Form::tmarcadrone},
+        {"tmodellodrone", &Form::tmodellodrone},
+        {"tseriale", &Form::tseriale},
+        {"tframedia", &Form::tframedia},
+        {"tbatttype", &Form::tbatttype},
+        {"tbattcmax", &Form::tbattcmax},
+        {"batteryweight", &Form::batteryweight},
+        {"tmisnota", &Form::tmisnota},
+        {"Rumore", &Form::Rumore},
+        {"Rumore1", &Form::Rumore1},
     };
-    // The certifier's and operator's fields are words; every other one is a number.
+    // The fields the calculations read as numbers; the others are words (names, addresses, notes).
     const auto isNumber = [](const char* name) {
-        return !QStringList{"tnomecertificatore", "Ttelefonocertificatore", "TMailCertificatore",
-                            "toperatore"}
-                    .contains(QLatin1String(name));
+        static const QStringList numbers = {"pesotesta",
+                                            "sfilter",
+                                            "tcapbattdrone",
+                                            "tbattc",
+                                            "tResTesta",
+                                            "DiaTesta",
+                                            "tneliche",
+                                            "tdiamin",
+                                            "tdiaeliche",
+                                            "tframespess",
+                                            "ForzaStrainGauge",
+                                            "tmaxportata",
+                                            "pesobraccetti",
+                                            "LBraccio",
+                                            "tRecupero",
+                                            "pesotara",
+                                            "PesoBanco",
+                                            "PesoMolla",
+                                            "PesoCatena",
+                                            "kmolla",
+                                            "RaggioBanco",
+                                            "Lmolla",
+                                            "lunghezzacatena",
+                                            "Tptesta",
+                                            "H0",
+                                            "H1",
+                                            "SpessoreCatena",
+                                            "AltezzaMaglia",
+                                            "nMaglieCatena",
+                                            "DiaMollaExt",
+                                            "DiaMollaInt",
+                                            "LunghezzaUtile",
+                                            "ncu1",
+                                            "ncu2",
+                                            "tcu1",
+                                            "tcu2",
+                                            "nvo",
+                                            "tvo",
+                                            "tpesov1",
+                                            "npesov1",
+                                            "tpesov2",
+                                            "npesov2"};
+        return numbers.contains(QLatin1String(name));
     };
     for (const auto& [name, member] : texts) {
         auto* e = window->findChild<LabeledEdit*>(QLatin1String(name));
         if (!e) continue;
         texts_.push_back({e, member, isNumber(name)});
+        // The web-service password is never shown.
+        if (member == &Form::passw) e->edit()->setEchoMode(QLineEdit::Password);
         const Text t = texts_.back();
         QObject::connect(e, &LabeledEdit::textChanged, e, [this, t](const QString& text) {
             mark(t);
@@ -61,15 +151,18 @@ FormView::FormView(Form& form, QWidget* window, std::function<void()> edited)
         });
     }
     const std::pair<const char*, figures::GridTexts Form::*> grids[] = {
-        {"ALLARMPAR", &Form::ALLARMPAR},
-        {"PerditeDrone", &Form::PerditeDrone},
-        {"PerditeDrone1", &Form::PerditeDrone1},
-        {"TCalibrazione", &Form::TCalibrazione},
+        {"ALLARMPAR", &Form::ALLARMPAR},         {"PerditeDrone", &Form::PerditeDrone},
+        {"PerditeDrone1", &Form::PerditeDrone1}, {"TCalibrazione", &Form::TCalibrazione},
+        {"BomDrone", &Form::BomDrone},
     };
     for (const auto& [name, member] : grids) {
         auto* g = window->findChild<StringGrid*>(QLatin1String(name));
         if (!g) continue;
         grids_.push_back({g, member});
+        // The row names of column 0 are the window's own until a file brings others; files keep them.
+        for (int row = 1; row < g->rowCount(); ++row)
+            if (figures::cellOf(form_.*member, 0, row).isEmpty())
+                figures::setCellOf(form_.*member, 0, row, g->cell(0, row));
         QObject::connect(g, &QTableWidget::cellChanged, g, [this, g, member](int row, int col) {
             if (row < 1 || col < 1) return; // titles are the window's own
             markCell(g, col, row);
@@ -110,6 +203,9 @@ void FormView::show() {
         if (t.edit->text() != form_.*t.member) t.edit->setText(form_.*t.member);
     for (const Grid& g : grids_) {
         const figures::GridTexts& cells = form_.*g.member;
+        for (int row = 1; row < g.grid->rowCount(); ++row)
+            if (const QString name = figures::cellOf(cells, 0, row); !name.isEmpty())
+                g.grid->setCell(0, row, name);
         for (int col = 1; col < g.grid->colCount(); ++col)
             for (int row = 1; row < g.grid->rowCount(); ++row)
                 g.grid->setCell(col, row, figures::cellOf(cells, col, row));

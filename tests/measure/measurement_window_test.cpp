@@ -416,6 +416,21 @@ TEST_F(MeasurementWindow, OneHistoryRowPerCycleWhileTheTestRuns) {
     EXPECT_EQ(historyCauses().size(), 4);
 }
 
+TEST_F(MeasurementWindow, ALoadedRecordKeepsItsNominalAndMaximumColumnsUntilATestStarts) {
+    TFSkytorq& w = startBench();
+    w.ui.SKMEASURES->setCell(3, 5, "16420"); // the record's maximum
+    w.bench.record.loadedShown = true;       // as a record load leaves it
+    Reading r;
+    r.currentCount = 5000; // a new current maximum on the idle bench
+    feed(r);
+    EXPECT_EQ(w.ui.SKMEASURES->cell(3, 5), "16420");
+    w.bench.test.MODE = 1;
+    r.currentCount = 25000;
+    feed(r);
+    EXPECT_FALSE(w.bench.record.loadedShown);
+    EXPECT_EQ(column(3), column(1));
+}
+
 TEST_F(MeasurementWindow, LimitsBeepOnlyWhenBeepsAreEnabled) {
     TFSkytorq& w = startBench();
     w.bench.measure.limits.ACORRENTE = 15000; // 20 A is over it

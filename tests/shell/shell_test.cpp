@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/guard.h"
+#include "common/ini_file.h"
 #include "common/text_file.h"
 #include "support/window_fixture.h"
 
@@ -232,19 +233,22 @@ TEST_F(Shell, ExitNeverReplacesAConfigurationItCannotRead) {
               std::optional<QStringList>(QStringList{"[Bench]", "mCorrente=15.601"}));
 }
 
-TEST_F(Shell, ExitKeepsTheConfigurationKeysItDoesNotOwn) {
+TEST_F(Shell, ExitRewritesTheWholeConfigurationWithWhatWasRead) {
     ASSERT_TRUE(
-        writeTextLines(path("Skytorq.ini"), {"[Bench]", "SerialPort=6", "mCorrente=15.601", "[BenchWarning]",
-                                             "Allarm0101=500", "[Interface]", "Lingua=0"}));
+        writeTextLines(path("Skytorq.ini"), {"[Bench]", "SerialPort=6", "mCorrente=15,601", "CodCliente=X",
+                                             "[BenchWarning]", "Allarm0101=500", "[Interface]", "Lingua=0"}));
     TFSkytorq& w = start();
     w.ui.SerialChannel->setCurrentIndex(2);
     w.ui.MenuItem16->trigger();
     ASSERT_EQ(ts.processExit.codes, std::vector<int>{0});
-    const auto ini = readTextLines(path("Skytorq.ini"));
-    ASSERT_TRUE(ini.has_value());
-    EXPECT_EQ(*ini, (QStringList{"[Bench]", "SerialPort=2", "mCorrente=15.601",
-                                 "VersioneSoftware=Skytorq  Rel.3.0  12/2/2018", "[BenchWarning]",
-                                 "Allarm0101=500", "[Interface]", "Lingua=0"}));
+    const IniFile ini = IniFile::load(path("Skytorq.ini"));
+    // Every key of the file in its place; a key the program does not write is gone.
+    EXPECT_EQ(ini.sectionNames(), (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure"}));
+    EXPECT_EQ(ini.value("Bench", "SerialPort"), "2");
+    EXPECT_EQ(ini.value("Bench", "mCorrente"), "15,601");
+    EXPECT_EQ(ini.value("BenchWarning", "Allarm0101"), "500");
+    EXPECT_EQ(ini.value("Bench", "VersioneSoftware"), "Skytorq  Rel.3.0  12/2/2018");
+    EXPECT_FALSE(ini.value("Bench", "CodCliente").has_value());
 }
 
 TEST_F(Shell, ClosingTheWindowTakesTheExitRoad) {

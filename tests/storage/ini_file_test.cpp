@@ -103,6 +103,30 @@ TEST(IniFile, AWindows1252FileSurvivesARoundTripAndIsWrittenAsUtf8) {
     EXPECT_EQ(second.toText(), first.toText());
 }
 
+TEST(IniFile, LinesThatAreNotIniAreCountedAndValuesStayOnOneLine) {
+    const struct {
+        const char* name;
+        const char* text;
+        int unreadable;
+    } cases[] = {
+        {"clean file with comments and blank lines", "; c\n\n[A]\n# c\nk=1\n", 0},
+        {"a line without equals sign", "[A]\nk=1\ngarbage\n", 1},
+        {"a key before any section", "k=0\n[A]\n", 1},
+        {"an empty key", "[A]\n=1\n", 1},
+        {"control characters of binary bytes", "[A]\nk=\x01\x02\n", 1},
+        {"a cut section line", "[A\nk=1\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IniFile::fromText(QString::fromUtf8(c.text)).unreadableLines().size(), c.unreadable);
+    }
+    IniFile ini;
+    ini.setValue("A", "note", "prima riga\r\nseconda\nterza");
+    ini.setValue("A", "after", "x");
+    EXPECT_EQ(ini.toText(), "[A]\r\nnote=prima riga seconda terza\r\nafter=x\r\n");
+    EXPECT_EQ(IniFile::fromText(ini.toText()).keys("a"), (QStringList{"note", "after"}));
+}
+
 TEST(IniFile, AMissingFileIsAnEmptyConfiguration) {
     const IniFile ini = IniFile::load("/nonexistent/Skytorq.ini");
     EXPECT_EQ(ini.toText(), QString());

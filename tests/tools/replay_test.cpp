@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "bench/bench.h"
+#include "common/text_file.h"
 #include "headlink/frame_decoder.h"
 #include "headlink/frame_receiver.h"
 #include "measure/replay_fields.h"
@@ -302,6 +303,39 @@ TEST_F(ReplayTool, SameChannelsAsTheProgramFedOverAPseudoTerminal) {
         ASSERT_EQ(t.channels(i), channels[i]);
         ASSERT_EQ(t.live(i), live[i]);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReplayTool, TheConstantsAndLimitsComeFromTheBenchConfiguration) {
+    const ProgramRun plain = replay();
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    // A configuration written on a bench with a decimal comma, read wherever the replay runs.
+    const QString config = work.filePath(QStringLiteral("banco.ini"));
+    ASSERT_TRUE(writeTextLines(config, {"[Bench]", "mCorrente=20,5", "mtensione=1.1", "OffsetCorrente=-30",
+                                        "[BenchWarning]", "Allarm0101=250", "Allarm0601=40", "[Measure]",
+                                        "OS1=12,5"}));
+    const ProgramRun r = replay({QStringLiteral("--config"), config});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const Table t = parse(r.out);
+    EXPECT_EQ(t.settings.at(QStringLiteral("MCORRENTE")), "20.5");
+    EXPECT_EQ(t.settings.at(QStringLiteral("MTENSIONE")), "1.1");
+    EXPECT_EQ(t.settings.at(QStringLiteral("OFFSETCORRENTE")), "-30");
+    EXPECT_EQ(t.settings.at(QStringLiteral("OFFSETF1")), "12.5");
+    EXPECT_EQ(t.settings.at(QStringLiteral("DELTATENSIONE")), "250");
+    EXPECT_EQ(t.settings.at(QStringLiteral("DELTAFORZA")), "40");
+    EXPECT_NE(r.out, plain.out);
+    // The same file as the working folder's own configuration gives the same run.
+    ASSERT_TRUE(QFile::copy(config, QDir(dir.path()).filePath(QStringLiteral("Skytorq.ini"))));
+    EXPECT_EQ(replay().out, r.out);
+    // A value that does not convert is named on standard error and takes its default.
+    ASSERT_TRUE(writeTextLines(config, {"[Bench]", "mCorrente=abc"}));
+    const ProgramRun bad = replay({QStringLiteral("--config"), config});
+    ASSERT_EQ(bad.exitCode, 0);
+    EXPECT_TRUE(bad.err.contains("Bench/mCorrente")) << bad.err.toStdString();
+    EXPECT_EQ(parse(bad.out).settings.at(QStringLiteral("MCORRENTE")), "15.601");
 }
 
 } // namespace

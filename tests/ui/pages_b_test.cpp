@@ -449,7 +449,7 @@ TEST_F(PagesB, FieldsStartWithTheirDesignTexts) {
         EXPECT_EQ(f.edit->text(), QString::fromUtf8(f.text));
     }
     EXPECT_FALSE(w.ui.User->text().isEmpty());
-    EXPECT_EQ(w.ui.passw->edit()->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(w.ui.passw->edit()->echoMode(), QLineEdit::Password); // never shown
 }
 
 TEST_F(PagesB, PagesFitTheirPlaceInTheWindow) {

@@ -10,6 +10,7 @@
 #include "common/conversions.h"
 #include "headlink/memory_port.h"
 #include "measure/replay_fields.h"
+#include "storage/bench_config.h"
 
 namespace {
 
@@ -57,16 +58,32 @@ int runReplay(const ReplayOptions& o, const QByteArray& capture, std::FILE* out,
                      o.dir.toLocal8Bit().constData());
         return 1;
     }
-    const QString config = o.config.isEmpty() ? QStringLiteral("Skytorq.ini") : o.config;
+    // The working folder's configuration, found as the program finds it (whatever its letter case).
+    const QString config = o.config.isEmpty()
+                               ? benchconfig::findFile(QDir::currentPath(), QStringLiteral("Skytorq.ini"))
+                               : o.config;
     if (!o.config.isEmpty() && !QFileInfo(config).isFile()) {
         std::fprintf(err, "skytorq-replay: cannot read the configuration %s: no such file\n",
                      config.toLocal8Bit().constData());
         return 1;
     }
 
-    // The bench as the program starts it: its design values, then "Conferma" over them.
+    // The bench as the program starts it: its design values, its configuration, then "Conferma".
     const Regional regional = Regional::fromLocale(QLocale::system());
     Bench bench;
+    if (QFileInfo(config).isFile()) {
+        const ConfigRead read = benchconfig::load(config, bench, regional);
+        if (!read.found) {
+            std::fprintf(err, "skytorq-replay: cannot read the configuration %s\n",
+                         config.toLocal8Bit().constData());
+            return 1;
+        }
+        if (read.damaged())
+            std::fprintf(err, "skytorq-replay: configuration %s read in part; defaults for: %s%s\n",
+                         config.toLocal8Bit().constData(),
+                         read.badKeys.join(QStringLiteral(", ")).toLocal8Bit().constData(),
+                         read.unreadableLines.isEmpty() ? "" : " (and unreadable lines)");
+    }
     const figures::Readers read{[&](const QString& s) {
                                     return TxtToInt(s, regional, [err](const QString& m) {
                                         std::fprintf(err, "skytorq-replay: %s\n",

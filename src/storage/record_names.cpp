@@ -1,0 +1,55 @@
+#include "storage/record_names.h"
+
+namespace recordnames {
+
+namespace {
+// Refused by Windows file systems or meaning a folder anywhere.
+bool badChar(QChar c) {
+    return c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
+}
+} // namespace
+
+std::optional<Refusal> recordNameRefusal(const QString& name) {
+    if (name.trimmed().isEmpty())
+        return Refusal{QStringLiteral("Specificare il nome file"), QStringLiteral("File name missing")};
+    for (const QChar c : name)
+        if (badChar(c))
+            return Refusal{
+                QStringLiteral(
+                    "Il nome \"%1\" contiene il carattere non ammesso '%2': usare un nome semplice, "
+                    "senza cartelle")
+                    .arg(name, c.unicode() < 0x20 ? QStringLiteral("?") : QString(c)),
+                QStringLiteral("The name \"%1\" holds the character '%2', which is not allowed: use a plain "
+                               "name without folders")
+                    .arg(name, c.unicode() < 0x20 ? QStringLiteral("?") : QString(c))};
+    if (name.contains(QLatin1Char('.')))
+        return Refusal{
+            QStringLiteral("Il nome \"%1\" contiene un punto: usare un nome senza punti").arg(name),
+            QStringLiteral("The name \"%1\" holds a dot: use a name without dots").arg(name)};
+    if (name != name.trimmed())
+        return Refusal{QStringLiteral("Il nome \"%1\" inizia o finisce con uno spazio").arg(name),
+                       QStringLiteral("The name \"%1\" starts or ends with a space").arg(name)};
+    return std::nullopt;
+}
+
+QString recordOfPick(const QString& path) {
+    QString name =
+        path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    for (const QString& ext : {QStringLiteral(".skr"), QStringLiteral(".skt")})
+        if (name.endsWith(ext, Qt::CaseInsensitive)) {
+            name.chop(ext.size());
+            break;
+        }
+    return name;
+}
+
+QString photoName(const QString& path) {
+    const QString name =
+        path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name == QStringLiteral("..")) return QString();
+    for (const QChar c : name)
+        if (badChar(c)) return QString();
+    return name;
+}
+
+} // namespace recordnames
