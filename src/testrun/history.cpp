@@ -1,5 +1,8 @@
 #include "testrun/history.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+
 #include "ui/main_ui.h"
 
 void History::AddStorico(const QString& cause) {
@@ -26,6 +29,12 @@ void History::AddStorico(const QString& cause) {
     model.setRowTexts(static_cast<int>(r), historyRow(s_.clock->now(), s_.clock->regional(), bench_.test.T,
                                                       m.live, m.forces, cause));
     recordLastRow(h, bench_.test.T, m.live, m.forces);
+    // While a test runs the newest row stays in view, unless the operator scrolled up to read.
+    if (bench_.testActive()) {
+        QScrollBar* bar = misure_.Gstorico->verticalScrollBar();
+        if (bar->value() >= bar->maximum() - 2 * misure_.Gstorico->verticalHeader()->defaultSectionSize())
+            misure_.Gstorico->scrollToBottom();
+    }
 }
 
 void History::cancellariga1() {

@@ -161,7 +161,13 @@ int HistoryModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
+    // Numbers line up on their last digit; the time of day and the cause read from the left.
+    if (role == Qt::TextAlignmentRole) {
+        const bool words = index.column() == 0 || index.column() == Columns - 1;
+        return QVariant::fromValue(Qt::AlignVCenter | (words ? Qt::AlignLeft : Qt::AlignRight));
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return cell(index.column(), index.row() + 1);
 }
 

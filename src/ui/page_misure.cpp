@@ -42,12 +42,26 @@ void MisurePageUi::buildMisurePage(QWidget* page) {
     cells.setPixelSize(13);
     Gstorico->setFont(cells);
     Gstorico->horizontalHeader()->setFont(cells);
-    Gstorico->horizontalHeader()->setDefaultSectionSize(56);
     Gstorico->horizontalHeader()->setMinimumSectionSize(20);
     Gstorico->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     Gstorico->horizontalHeader()->setHighlightSections(false);
-    Gstorico->setColumnWidth(0, 64); // the time of day needs a little more than the others
-    Gstorico->setColumnWidth(11, 130);
+    // Each column as wide as its title or its widest likely value, whichever is wider; the cause
+    // takes the rest, so the table fills its area. Sizing to the rows themselves would read all
+    // of a long history.
+    {
+        const QFontMetrics m(cells);
+        const QStringList widest = {
+            QStringLiteral("23:59:59"), QStringLiteral("999999"), QStringLiteral("-99999"),
+            QStringLiteral("-99999"),   QStringLiteral("-99999"), QStringLiteral("99,9"),
+            QStringLiteral("999,9"),    QStringLiteral("9999,9"), QStringLiteral("9999"),
+            QStringLiteral("99,99"),    QStringLiteral("9999")};
+        for (int c = 0; c < widest.size(); ++c) {
+            const QString title = GstoricoModel->headerData(c, Qt::Horizontal).toString();
+            Gstorico->setColumnWidth(c, std::max(m.horizontalAdvance(title), m.horizontalAdvance(widest[c])) +
+                                            18);
+        }
+        Gstorico->horizontalHeader()->setStretchLastSection(true);
+    }
     // Fixed row heights keep a history of many thousand rows quick to scroll.
     Gstorico->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Gstorico->verticalHeader()->setDefaultSectionSize(QFontMetrics(cells).height() + 6);

@@ -1,6 +1,7 @@
 // Zeroing, weighing and a whole test as the operator runs them in the window.
 
 #include <gtest/gtest.h>
+#include <QHeaderView>
 #include <QTest>
 
 #include "headlink/head_commands.h"
@@ -371,6 +372,42 @@ TEST_F(TestRunWindow, ConfermaReturnsTheTypeListsToTheirStoredEntries) {
     EXPECT_EQ(w.ui.TipoTesta->currentIndex(), 1);
     EXPECT_EQ(w.ui.TipoMolla->currentIndex(), 1);
     EXPECT_EQ(w.bench.form.TipoTesta, 1) << "the state follows what the list shows";
+}
+
+} // namespace
+
+namespace {
+
+// The history reads like a table: nothing clipped, numbers aligned on their last digit, and the
+// newest row in view while a test runs.
+TEST_F(TestRunWindow, TheHistoryReadsLikeATable) {
+    TFSkytorq& w = startAlive();
+    w.resize(1920, 1080);
+    w.show();
+    w.ui.PageControl1->setCurrentWidget(w.ui.TabSheet4);
+    QTableView* view = w.ui.Gstorico;
+    const QFontMetrics m(view->font());
+    for (int c = 0; c < HistoryModel::Columns - 1; ++c) {
+        const QString title = w.ui.GstoricoModel->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(view->columnWidth(c), m.horizontalAdvance(title)) << title.toStdString();
+    }
+    EXPECT_GE(view->columnWidth(0), m.horizontalAdvance("23:59:59"));
+    EXPECT_TRUE(view->horizontalHeader()->stretchLastSection()) << "the table fills its area";
+    const auto alignment = [&](int col) {
+        return w.ui.GstoricoModel->index(0, col).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    };
+
+    w.bench.measure.zeroing.VPESO = 1500;
+    w.bench.measure.live.VFORZA = 1500;
+    QTest::mouseClick(w.ui.start, Qt::LeftButton);
+    ASSERT_EQ(w.bench.test.MODE, 1);
+    for (int i = 0; i < 300; ++i)
+        w.history.AddStorico(QStringLiteral("TEMPO"));
+    EXPECT_TRUE(alignment(2) & Qt::AlignRight);
+    EXPECT_TRUE(alignment(11) & Qt::AlignLeft);
+    const int last = w.ui.GstoricoModel->rowCount() - 1;
+    const QRect lastRow = view->visualRect(w.ui.GstoricoModel->index(last, 0));
+    EXPECT_TRUE(view->viewport()->rect().contains(lastRow)) << "the newest row is in view";
 }
 
 } // namespace

@@ -230,8 +230,7 @@ TEST_F(PagesB, HistoryViewShowsTheTitleRowAsHeader) {
     ASSERT_EQ(g->model()->columnCount(), 12);
     for (int c = 0; c < 12; ++c)
         EXPECT_EQ(g->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
-    EXPECT_EQ(g->columnWidth(11), 130);
-    EXPECT_EQ(g->horizontalHeader()->defaultSectionSize(), 56);
+    EXPECT_TRUE(g->horizontalHeader()->stretchLastSection()); // the cause takes the rest
     EXPECT_EQ(g->font().pixelSize(), 13);
     EXPECT_NE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(g->selectionMode(), QAbstractItemView::ExtendedSelection);
