@@ -85,6 +85,7 @@ void TFSkytorq::wire() {
     auto* quick = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Q")), this);
     connect(quick, &QShortcut::activated, ui.EsciVeloce, &QAction::trigger);
     onAction(ui.MenuItem10, [this] { shell.MenuItem10Click(); });
+    onAction(ui.MenuItem6, [this] { MenuItem6Click(); });
     connect(ui.PannelloAttesa, &Panel::clicked, this,
             guarded(s_.dialogs, [this] { shell.PannelloAttesaClick(); }));
 
@@ -313,6 +314,25 @@ void TFSkytorq::FormCreate() {
 
     ui.RichiedeCertificato->setVisible(true);
     ui.Panel10->setEnabled(true);
+}
+
+void TFSkytorq::MenuItem6Click() {
+    const bool it = bench.app.TIPOLINGUA != 1;
+    const QString device = s_.serial->isOpen() ? ui.StatusBar1->panelText(0) : QString();
+    ui.Panel3Info->setText(
+        (it ? QStringLiteral("Porta della testa: %1%2\nConfigurazione: %3\nLog: %4\nCertificati: %5")
+            : QStringLiteral("Head port: %1%2\nConfiguration: %3\nLog: %4\nCertificates: %5"))
+            .arg(ui.SerialChannel->currentText(),
+                 device.isEmpty() ? (it ? QStringLiteral(" (chiusa)") : QStringLiteral(" (closed)"))
+                                  : QString(),
+                 QDir::toNativeSeparators(configPath()), QDir::toNativeSeparators(logBookPath()),
+                 QDir::toNativeSeparators(
+                     QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("certificati")))));
+    ui.Panel3->adjustSize();
+    ui.Panel3->resize(std::max(ui.Panel3->width(), 560), ui.Panel3->height());
+    ui.placeOverlays(this);
+    ui.Panel3->raise();
+    ui.Panel3->show();
 }
 
 void TFSkytorq::FormResize() {

@@ -48,6 +48,8 @@ public:
     void FormCreate();
     void FormResize();
     void MenuItem16Click();
+    // "?": the information panel with the version, the head's port and the bench's files.
+    void MenuItem6Click();
     void EsciVeloceClick();
 
 protected:

@@ -182,8 +182,15 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
 
         r.stepsDone = 5;
 
-        r.caption = QStringLiteral("Skytorq - ") + in.tnomecertificatore + QStringLiteral("   tel.:") +
-                    in.Ttelefonocertificatore + QStringLiteral("   mail: ") + in.TMailCertificatore;
+        // Only the certifier's parts that say something: "Skytorq" alone when all are empty.
+        QStringList parts;
+        if (!in.tnomecertificatore.trimmed().isEmpty()) parts << in.tnomecertificatore.trimmed();
+        if (!in.Ttelefonocertificatore.trimmed().isEmpty())
+            parts << QStringLiteral("tel.:") + in.Ttelefonocertificatore.trimmed();
+        if (!in.TMailCertificatore.trimmed().isEmpty())
+            parts << QStringLiteral("mail: ") + in.TMailCertificatore.trimmed();
+        r.caption = parts.isEmpty() ? QStringLiteral("Skytorq")
+                                    : QStringLiteral("Skytorq - ") + parts.join(QStringLiteral("   "));
         r.operatorPanel = QStringLiteral(" ") + in.toperatore;
 
         r.stepsDone = 6;

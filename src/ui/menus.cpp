@@ -7,14 +7,14 @@ using build::action;
 void MenuUi::buildMenus(QMainWindow* w) {
     MainMenu1 = build::named(new QMenuBar(w), "MainMenu1");
     w->setMenuBar(MainMenu1);
-    const QString line = QStringLiteral("_______________");
 
     MenuItem1 = build::menu(w, "MenuItem1", QStringLiteral("File"));
     MenuItem13 =
         action(MenuItem1, "MenuItem13", QStringLiteral("Salva cfg"), QKeySequence(QStringLiteral("Ctrl+S")));
     MenuItem18 =
         action(MenuItem1, "MenuItem18", QStringLiteral("Leggi cfg"), QKeySequence(QStringLiteral("Ctrl+L")));
-    MenuItem17 = action(MenuItem1, "MenuItem17", line);
+    MenuItem17 = action(MenuItem1, "MenuItem17", QString());
+    MenuItem17->setSeparator(true);
     MenuNewWork = action(MenuItem1, "MenuNewWork", QStringLiteral("Nuovo lavoro"));
     MenuItem9 = action(MenuItem1, "MenuItem9", QStringLiteral("Importa dati"));
     MenuItem11 = action(MenuItem1, "MenuItem11", QStringLiteral("Leggi dati"));
@@ -22,7 +22,8 @@ void MenuUi::buildMenus(QMainWindow* w) {
     MenuItem14 = action(MenuItem1, "MenuItem14", QStringLiteral("Stampa dati"));
     ExportCSV = action(MenuItem1, "ExportCSV", QStringLiteral("Esporta dati CSV"));
     RichiedeCertificato = action(MenuItem1, "RichiedeCertificato", QStringLiteral("Richiedi certificato"));
-    MenuItem15 = action(MenuItem1, "MenuItem15", line);
+    MenuItem15 = action(MenuItem1, "MenuItem15", QString());
+    MenuItem15->setSeparator(true);
     MenuItem30 = action(MenuItem1, "MenuItem30", QStringLiteral("Invio file al server"));
     MenuItem16 = action(MenuItem1, "MenuItem16", QStringLiteral("Esci"), QKeySequence(Qt::Key_F12));
     EsciVeloce = action(MenuItem1, "EsciVeloce", QStringLiteral("Esci veloce"),

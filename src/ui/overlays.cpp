@@ -52,7 +52,10 @@ void OverlaysUi::buildOverlays(QWidget* w) {
     auto* contact = new QLabel(QStringLiteral("Skytorq drone test bench\nsupport@skytorq.example"), Panel3);
     contact->setAlignment(Qt::AlignCenter);
     info->addWidget(contact);
-    Panel3->resize(420, 200);
+    Panel3Info = build::label(Panel3, "Panel3Info", QString());
+    Panel3Info->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    info->addWidget(Panel3Info);
+    Panel3->resize(560, 260);
     Panel3->hide();
 
     showerr = build::panel(w, "showerr");

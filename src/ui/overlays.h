@@ -14,6 +14,7 @@ struct OverlaysUi {
 
     Panel* Panel3 = nullptr; // information panel
     QLabel* VersioneSoftware = nullptr;
+    QLabel* Panel3Info = nullptr; // the bench's port and files
 
     Panel* showerr = nullptr;
     Panel* showerr1 = nullptr;

@@ -193,6 +193,23 @@ TEST_F(FiguresTest, CaptionAndOperatorPanel) {
     const auto r = run();
     EXPECT_EQ(r.caption, "Skytorq - Lab Srl   tel.:0123   mail: lab@x.it");
     EXPECT_EQ(r.operatorPanel, " Mario");
+
+    // Parts that say nothing are left out of the window title.
+    const struct {
+        const char *name, *tel, *mail, *caption;
+    } cases[] = {
+        {"", "", "", "Skytorq"},
+        {"  ", "", "", "Skytorq"},
+        {"Lab Srl", "", "", "Skytorq - Lab Srl"},
+        {"", "0123", "", "Skytorq - tel.:0123"},
+        {"Lab Srl", "", "lab@x.it", "Skytorq - Lab Srl   mail: lab@x.it"},
+    };
+    for (const auto& c : cases) {
+        in.tnomecertificatore = c.name;
+        in.Ttelefonocertificatore = c.tel;
+        in.TMailCertificatore = c.mail;
+        EXPECT_EQ(run().caption, c.caption) << c.caption;
+    }
 }
 
 TEST_F(FiguresTest, HeadParameterImage) {

@@ -346,3 +346,22 @@ TEST_F(Shell, TheWaitPanelFitsItsTextsInsideTheWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Shell, TheInformationPanelSaysTheVersionThePortAndTheFiles) {
+    TFSkytorq& w = start();
+    EXPECT_TRUE(w.ui.MenuItem17->isSeparator());
+    EXPECT_TRUE(w.ui.MenuItem15->isSeparator());
+    EXPECT_EQ(w.windowTitle(), "Skytorq"); // no certifier yet: no empty parts
+    w.ui.MenuItem6->trigger();
+    ASSERT_TRUE(w.ui.Panel3->isVisibleTo(&w));
+    EXPECT_EQ(w.ui.VersioneSoftware->text(), TFSkytorq::versionText());
+    const QString info = w.ui.Panel3Info->text();
+    EXPECT_TRUE(info.contains("Porta della testa: Com1")) << info.toStdString();
+    EXPECT_TRUE(info.contains(QDir::toNativeSeparators(path("Skytorq.log")))) << info.toStdString();
+    QTest::mouseClick(w.ui.Panel3, Qt::LeftButton);
+    EXPECT_FALSE(w.ui.Panel3->isVisibleTo(&w));
+}
+
+} // namespace
