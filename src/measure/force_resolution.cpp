@@ -23,8 +23,14 @@ Marker edgeMarker(double X, double Y) {
 }
 
 Marker centreMarker(double BFX, double BFY) {
-    const double X = std::clamp(BFX, -400.0, 400.0);
-    const double Y = std::clamp(BFY, -400.0, 400.0);
+    // Beyond 400 gf the marker stops on the compass ring in its own direction: clamped to a
+    // square, its corners would sit on the large displays in the page's corners.
+    double X = std::isnan(BFX) ? 0 : std::clamp(BFX, -1e9, 1e9);
+    double Y = std::isnan(BFY) ? 0 : std::clamp(BFY, -1e9, 1e9);
+    if (const double r = std::hypot(X, Y); r > 400.0) {
+        X *= 400.0 / r;
+        Y *= 400.0 / r;
+    }
     return {static_cast<int>(truncInt(X + 410)), static_cast<int>(truncInt(415 - Y))};
 }
 

@@ -27,7 +27,7 @@ struct Marker {
 // The level star `bolla` (X, Y = roll and pitch x 10) and the unbalance star `bolla2` (X, Y = BFX and
 // BFY / 5): rest position (148, 224), pinned to the edge 100 pixels away.
 Marker edgeMarker(double X, double Y);
-// The centre-of-gravity marker `bolla1`: 1 gf per pixel, clamped to 400 either way.
+// The centre-of-gravity marker `bolla1`: 1 gf per pixel, at most 400 from the centre.
 Marker centreMarker(double BFX, double BFY);
 
 // Bearing of the unbalance in degrees, clockwise from +Y; 0 below 20 gf.

@@ -160,11 +160,15 @@ TEST(Markers, RestOnTheirPictureAndStopAtItsEdge) {
     }
 }
 
-TEST(Markers, CentreOfGravityIsClampedTo400) {
+TEST(Markers, CentreOfGravityStopsOnTheRing) {
     EXPECT_EQ(centreMarker(0, 0), (Marker{410, 415}));
-    EXPECT_EQ(centreMarker(1000, 1000), (Marker{810, 15}));
-    EXPECT_EQ(centreMarker(-1000, -1000), (Marker{10, 815}));
+    // Far out it stops on the ring, in its own direction, never in the page's corners.
+    EXPECT_EQ(centreMarker(1000, 1000), (Marker{692, 132}));
+    EXPECT_EQ(centreMarker(-1000, -1000), (Marker{127, 697}));
+    EXPECT_EQ(centreMarker(5000, 0), (Marker{810, 415}));
     EXPECT_EQ(centreMarker(-0.5, 399.5), (Marker{409, 15}));
+    EXPECT_EQ(centreMarker(std::numeric_limits<double>::infinity(), 1), (Marker{810, 414}));
+    EXPECT_EQ(centreMarker(std::nan(""), 10), (Marker{410, 405}));
 }
 
 TEST(SpringAngle, OnlyForAGeometryThatCanBe) {

@@ -245,7 +245,7 @@ TEST_F(Cycle, PayloadAndHoveringSnapshots) {
 TEST_F(Cycle, MarkersFollowTheUnbalance) {
     cells(1000, 1000, 2000); // BFX 1000, BFY -500
     const CycleResult& r = run();
-    EXPECT_EQ(r.bolla1, (Marker{810, 815}));
+    EXPECT_EQ(r.bolla1, (Marker{767, 593})); // on the ring, in the direction of the unbalance
     EXPECT_EQ(r.bolla2, (Marker{248, 324}));
     EXPECT_EQ(r.bolla, (Marker{148, 224}));
     EXPECT_EQ(live(21), QStringLiteral("117"));
