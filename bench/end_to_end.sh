@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the program on a virtual display with the head simulator streaming at the full line
 # rate (90 frames/s) for 20 s, the drone flying; prints the program's CPU use over those seconds.
-# Goal: at most 5 % of one core.
+# Goal: at most 2.5 % of one core.
 #
 #   bench/end_to_end.sh                 # uses build/, builds what is missing (Release)
 #   BUILD_DIR=/path/to/build bench/end_to_end.sh
@@ -99,7 +99,7 @@ fi
 awk -v c="$((c1 - c0))" -v hz="$ticks_per_s" -v t0="$t0" -v t1="$t1" -v f="$((f1 - f0))" 'BEGIN {
     wall = t1 - t0
     printf "wall: %.1f s, program CPU: %.2f s\n", wall, c / hz
-    printf "CPU: %.1f %% of one core (goal: at most 5 %%)\n", 100 * c / hz / wall
+    printf "CPU: %.1f %% of one core (goal: at most 2.5 %%)\n", 100 * c / hz / wall
     printf "frames streamed by the head: %.1f per second\n", f / wall
 }'
 exit 0

@@ -1,5 +1,7 @@
-// skytorq-shots OUTDIR: starts the main window maximised and saves one screenshot per page,
-// with the technicians' pages shown, for the documentation. Run it under a 1920x1080 display.
+// skytorq-shots OUTDIR [--idle]: starts the main window maximised and saves one screenshot per
+// page, with the technicians' pages shown, for the documentation. The window shows a test flown
+// on the simulated head (weighed, started, a minute of flight); --idle shows it with no head.
+// Run it under a virtual display of the size wanted.
 
 #include <cstdio>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include "app/real_services.h"
 #include "app/tfskytorq.h"
 #include "headlink/memory_port.h"
+#include "headsim/sim_head.h"
 
 namespace {
 // Nothing may block or ask while pictures are taken.
@@ -30,10 +33,33 @@ public:
     std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QColor> colour(const QColor&) override { return {}; }
 };
+// The wall clock, but the test clock's seconds follow the simulated flight, which runs faster.
+class FlightClock : public SystemClock {
+public:
+    int64_t monotonicMs() const override { return static_cast<int64_t>(seconds * 1000); }
+    double seconds = 0;
+};
 class SilentBeeper : public Beeper {
 public:
     void beep(int, int) override {}
 };
+
+// Seconds of the simulated head's stream through the window's own poll, as its timers would run.
+void fly(TFSkytorq& w, SimHead& head, MemoryPort& port, FlightClock& clock, double& t, double seconds) {
+    for (const double end = t + seconds; t < end; t += 0.01) {
+        clock.seconds = t;
+        head.receive(port.written().toStdString());
+        port.clearWritten();
+        head.advanceTo(t);
+        const std::string bytes = head.takeOutput();
+        port.queueInput(QByteArray::fromStdString(bytes));
+        w.headLink.Timer2Timer();
+        if (static_cast<int>(t * 100) % 100 == 0) {
+            w.testRun.Timer4Timer();
+            if (w.bench.testActive()) w.testRun.Timer1Timer();
+        }
+    }
+}
 
 void settle() {
     for (int i = 0; i < 20; ++i) {
@@ -47,23 +73,48 @@ int main(int argc, char** argv) {
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: skytorq-shots OUTDIR\n", stderr);
+        std::fputs("usage: skytorq-shots OUTDIR [--idle]\n", stderr);
         return 2;
     }
+    const bool idle = argc > 2 && QByteArray(argv[2]) == "--idle";
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
 
     SilentBeeper beeper;
-    SystemClock clock;
+    FlightClock clock;
     NoDelay delay;
     QuietDialogs dialogs;
     EventLoopExit processExit;
-    MemoryPort port; // the pictures show the window as it looks with no head attached
+    MemoryPort port; // the simulated head, or nothing at all
+    port.setOpenable([idle](const QString& name) { return !idle && name == QStringLiteral("COM1"); });
     Services services{&beeper, &clock, &delay, &dialogs, &processExit, &port};
     TFSkytorq window(services);
     window.start();
     window.showMaximized();
     settle();
+    if (!idle) {
+        // A test as an operator flies it: the head read, the drone weighed, Start, a minute.
+        SimHead head(SimSettings{}, SimIdentity{}, 90);
+        for (QTimer* t : {window.ui.Timer1, window.ui.Timer2, window.ui.Timer3, window.ui.Timer4})
+            t->blockSignals(true); // the flight below runs them, second by second
+        double t = 0;
+        window.ui.MenuItem42->trigger();      // the head's parameters
+        window.ui.nvbatt->setCurrentIndex(3); // a 4S battery
+        window.ui.tcapbattdrone->setText(QStringLiteral("5000"));
+        // A row when a value moves by its step: 0.5 V, 2 A, 5 mN/W, 100 gf, or every 5 s.
+        const char* steps[] = {"500", "2000", "5", "100", "100", "100", "5"};
+        for (int row = 1; row <= 7; ++row)
+            window.ui.ALLARMPAR->setCell(1, row, QString::fromLatin1(steps[row - 1]));
+        head.model().setDronePresent(false);
+        fly(window, head, port, clock, t, 3);
+        window.weighing.Azzeramento(); // zero with the head empty
+        head.model().setDronePresent(true);
+        fly(window, head, port, clock, t, 3);
+        window.ui.Bcatturapeso->click();
+        window.ui.start->click();
+        fly(window, head, port, clock, t, 90);
+        settle();
+    }
     window.ui.MenuItem10->trigger(); // show the technicians' pages too
     settle();
 
