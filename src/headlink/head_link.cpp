@@ -280,36 +280,34 @@ void HeadLink::applyParameterList(const ParameterList& p) {
     if (p.identification) applyIdentification(*p.identification, true);
     // The firmware generation is the version's first digit. Frame handling never opens a box: a
     // version that does not start with one is said in the status bar and counts as generation 0.
-    const QString generation = settings_.versionefw->text().left(1);
+    const QString generation = f.versionefw.left(1);
     const int d = generation.size() == 1 && generation[0].isDigit() ? generation.toInt() : 0;
     if (d == 0 && generation != QStringLiteral("0"))
         frame_.StatusBar1->setPanelText(1, shell_
                                                .tr2(QStringLiteral("Versione firmware non valida: '%1'"),
                                                     QStringLiteral("Firmware version not valid: '%1'"))
-                                               .arg(settings_.versionefw->text()));
+                                               .arg(f.versionefw));
     settings_.F4en->setChecked(d >= 5);
     if (parametersReceived) parametersReceived();
     const QString summary = (d >= 5 ? QStringLiteral("*") : QString()) + settings_.TipoTesta->currentText() +
-                            QStringLiteral("  Ser.:") + settings_.Serialetesta->text() +
-                            QStringLiteral(" Rel.:") + settings_.versionefw->text() +
-                            QStringLiteral(" Data:") + settings_.datafw->text();
+                            QStringLiteral("  Ser.:") + f.Serialetesta + QStringLiteral(" Rel.:") +
+                            f.versionefw + QStringLiteral(" Data:") + f.datafw;
     shell_.ShowProgress(100, tr2("Importati dati di configurazione da testa", "Data imported from head"),
                         summary, 3);
     frame_.StatusBar1->setPanelText(1, summary);
 }
 
 void HeadLink::applyIdentification(const HeadIdentification& id, bool withType) {
-    if (id.serial) settings_.Serialetesta->setText(*id.serial);
+    figures::Form& f = bench_.form;
+    if (id.serial) f.Serialetesta = *id.serial;
     if (withType && id.headType) {
         settings_.tipot->setText(QString(*id.headType));
         const int index = headTypeIndex(*id.headType);
-        if (index >= 0) {
-            bench_.form.TipoTesta = index;
-            if (formChanged) formChanged();
-        }
+        if (index >= 0) f.TipoTesta = index;
     }
-    if (id.version) settings_.versionefw->setText(*id.version);
-    if (id.date) settings_.datafw->setText(*id.date);
+    if (id.version) f.versionefw = *id.version;
+    if (id.date) f.datafw = *id.date;
+    if (formChanged) formChanged();
 }
 
 void HeadLink::latchFrameRate() {
