@@ -35,9 +35,11 @@ void Weighing::Azzeramento() {
     bench_.test.ENERGIA = 0;
     // The zero forces are the forces as displayed, so the operator sees exactly what was taken.
     const Regional regional = s_.clock->regional();
-    m.zeroing.OFFSETF1 = TxtToFloat(adc_.SKMEASURES1->cell(1, 1), regional);
-    m.zeroing.OFFSETF2 = TxtToFloat(adc_.SKMEASURES1->cell(2, 1), regional);
-    m.zeroing.OFFSETF3 = TxtToFloat(adc_.SKMEASURES1->cell(3, 1), regional);
+    // (The diagnostic table shows the cell forces in whole grams.)
+    const auto asShown = [&](double force) { return TxtToFloat(fx(force, 0), regional); };
+    m.zeroing.OFFSETF1 = asShown(m.live.F1);
+    m.zeroing.OFFSETF2 = asShown(m.live.F2);
+    m.zeroing.OFFSETF3 = asShown(m.live.F3);
     m.zeroing.OFFSETF4 = m.live.F4;
     adc_.SKMEASURES1->setCell(1, 2, fx(m.zeroing.OFFSETF1, 2));
     adc_.SKMEASURES1->setCell(2, 2, fx(m.zeroing.OFFSETF2, 2));

@@ -34,9 +34,9 @@ protected:
 
 TEST_F(TestRunWindow, FullZeroingTakesTheDisplayedForces) {
     TFSkytorq& w = startAlive();
-    w.ui.SKMEASURES1->setCell(1, 1, "120");
-    w.ui.SKMEASURES1->setCell(2, 1, "95");
-    w.ui.SKMEASURES1->setCell(3, 1, "101");
+    w.bench.measure.live.F1 = 120.3; // shown, and taken, as 120
+    w.bench.measure.live.F2 = 94.6;
+    w.bench.measure.live.F3 = 101;
     w.bench.measure.live.F4 = 30;
     w.bench.measure.live.NCORRENTE = -17;
     w.bench.measure.zeroing.VPESO = 1500;
