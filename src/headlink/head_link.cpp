@@ -305,6 +305,7 @@ void HeadLink::applyIdentification(const HeadIdentification& id, bool withType) 
         const int index = headTypeIndex(*id.headType);
         if (index >= 0) {
             bench_.form.TipoTesta = index;
+            bench_.presets.PTIPOTESTA = index; // the head says which it is: "Conferma" keeps it
             if (formChanged) formChanged();
         }
     }
