@@ -49,6 +49,8 @@ TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
       measurement(ui.room<OverlaysUi>(), ui.room<LeftColumnUi>(), ui.room<MiddleColumnUi>(),
                   ui.room<BaricentroPageUi>(), ui.room<SettingsPageUi>(), ui.room<WindowFrameUi>(), bench,
                   services),
+      calibration(ui.room<CalibrazionePageUi>(), bench, shell, measurement, services),
+      presets(ui.room<SettingsPageUi>(), ui.room<AdcPageUi>(), bench, services),
       config(ui.room<MiddleColumnUi>(), ui.room<PagesUi>(), ui.room<SettingsPageUi>(), ui.room<AdcPageUi>(),
              ui.room<CalibrazionePageUi>(), bench, shell, services),
       record(ui.room<LeftColumnUi>(), ui.room<MiddleColumnUi>(), ui.room<DatiPageUi>(),
@@ -156,6 +158,49 @@ void TFSkytorq::wire() {
             guarded(s_.dialogs, [this] { measurement.SKMEASURESClick(ui.SKMEASURES->currentRow()); }));
     connect(ui.SKMEASURES, &QTableWidget::cellDoubleClicked, this,
             guarded(s_.dialogs, [this] { measurement.SKMEASURESDblClick(ui.SKMEASURES->currentRow()); }));
+
+    // Calibration page.
+    calibration.formChanged = formChanged;
+    calibration.displaysRewritten = [this] { measurement.markAllChanged(); };
+    calibration.constantsReload = [this] { headStorage.TestaParametriMisure(); };
+    onClick(ui.SpeedButton1, [this] { calibration.SpeedButton1Click(); });
+    onClick(ui.SpeedButton2, [this] { calibration.SpeedButton2Click(); });
+    onClick(ui.CalcoloSG, [this] { calibration.CalcoloSGClick(); });
+    onAction(ui.clcClick, [this] { calibration.CalcoloSGClick(); });
+    onClick(ui.SpeedButton3, [this] { calibration.SpeedButton3Click(); });
+    const auto acquireCell = [this] {
+        calibration.TCalibrazioneDblClick(ui.TCalibrazione->currentRow(), ui.TCalibrazione->currentColumn());
+    };
+    connect(ui.TCalibrazione, &QTableWidget::cellDoubleClicked, this, guarded(s_.dialogs, acquireCell));
+    onAction(ui.AcqClick, acquireCell);
+    onClick(ui.SpeedButton4, [this] { calibration.SpeedButton4Click(); });
+    onClick(ui.SpeedButton5, [this] { calibration.SpeedButton5Click(); });
+    onClick(ui.ac31, [this] { calibration.ac31Click(); });
+    ui.npesov1->edit()->installEventFilter(
+        new ClickFilter(ui.npesov1, guarded(s_.dialogs, [this] { calibration.ac31Click(); })));
+    onClick(ui.ac41, [this] { calibration.ac41Click(); });
+    onClick(ui.cf24, [this] { calibration.cf24Click(); });
+    onClick(ui.ac1, [this] { calibration.ac1Click(); });
+    onClick(ui.ac2, [this] { calibration.CalCorrente(false); });
+    onClick(ui.cf1, [this] { calibration.cf1Click(); });
+    onClick(ui.avv1, [this] { calibration.CalTensione(false); });
+    onClick(ui.cfv1, [this] { calibration.cfv1Click(); });
+    connect(ui.tpesobraccetto, &LabeledEdit::textChanged, this,
+            guarded(s_.dialogs, [this] { calibration.tpesobraccettoChange(bench.form.tpesobraccetto); }));
+
+    // Geometry presets: only the operator's choice fills fields (a list set by the program is no choice).
+    presets.formChanged = formChanged;
+    presets.attach();
+    connect(ui.TipoBase, &QComboBox::activated, this,
+            guarded(s_.dialogs, [this] { presets.TipoBaseChange(ui.TipoBase->currentIndex()); }));
+    connect(ui.TipoMolla, &QComboBox::activated, this,
+            guarded(s_.dialogs, [this] { presets.TipoMollaChange(ui.TipoMolla->currentIndex()); }));
+    connect(ui.TipoCatena, &QComboBox::activated, this,
+            guarded(s_.dialogs, [this] { presets.TipoCatenaChange(ui.TipoCatena->currentIndex()); }));
+    connect(ui.TipoTesta, &QComboBox::activated, this,
+            guarded(s_.dialogs, [this] { presets.TipoTestaChange(ui.TipoTesta->currentIndex()); }));
+    connect(ui.pesotesta->edit(), &QLineEdit::textEdited, this,
+            guarded(s_.dialogs, [this] { presets.pesotestaChange(ui.pesotesta->text()); }));
 
     // History.
     headLink.historyEvent = [this](const QString& cause) { history.AddStorico(cause); };
@@ -271,6 +316,7 @@ void TFSkytorq::FormCreate() {
 
     // Found whatever its letter case; the exit writes it back under the name found.
     config.LeggiDati(QStringLiteral("skytorq.ini"), true);
+    calibration.loadHistory();
     record.LeggiCertificato(bench.form.NomeFileCertificato);
 
     if (!bench.form.tnomcliente.isEmpty()) {

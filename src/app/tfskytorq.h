@@ -9,7 +9,9 @@
 #include "common/services_set.h"
 #include "headlink/head_link.h"
 #include "headlink/head_storage.h"
+#include "measure/calibration_handler.h"
 #include "measure/measurement.h"
+#include "measure/presets_handler.h"
 #include "shell/shell.h"
 #include "storage/config_handler.h"
 #include "storage/record_handler.h"
@@ -35,6 +37,8 @@ public:
     Weighing weighing;
     TestRun testRun;
     Measurement measurement;
+    Calibration calibration;
+    GeometryPresets presets;
     ConfigHandler config;
     TestRecord record;
     std::unique_ptr<FormView> formView;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "certificate/figures.h"
+#include "measure/calibration.h"
 #include "measure/measure_state.h"
 #include "testrun/history_row.h"
 
@@ -89,6 +90,8 @@ struct Bench {
     RecordState record;
     // The operator's fields that the calculations read; the window shows and edits them.
     figures::Form form;
+    // The calibration page's computations waiting for "Conferma", and the history's dates.
+    calibration::State calibration;
 
     bool testActive() const { return test.MODE == 1; }
     // The form's texts that the live cycle reads, after the form changed.

@@ -33,6 +33,10 @@ struct Form {
     GridTexts TCalibrazione = calibrationGrid(); // rows 6 (m), 7 (q) and 8 (n0), columns 1..3
     QString ForzaStrainGauge = QStringLiteral("10000"), tmaxportata, pesobraccetti = QStringLiteral("207"),
             LBraccio = QStringLiteral("20"), tRecupero = QStringLiteral("1,021");
+    // One small arm (gf), subtracted from each reference scale's reading; mirrored into
+    // pesobraccetti when it reads as a number.
+    QString tpesobraccetto = QStringLiteral("207");
+    QString LabeledEdit1 = QStringLiteral("1000"); // the known weight of the recovery factor, g
     QString pesotara = QStringLiteral("0"), PesoBanco = QStringLiteral("12000"), PesoMolla,
             PesoCatena = QStringLiteral("60");
     // Bench geometry the live cycle also reads, and the head weight it last took.

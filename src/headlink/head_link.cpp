@@ -303,7 +303,10 @@ void HeadLink::applyIdentification(const HeadIdentification& id, bool withType) 
     if (withType && id.headType) {
         settings_.tipot->setText(QString(*id.headType));
         const int index = headTypeIndex(*id.headType);
-        if (index >= 0) f.TipoTesta = index;
+        if (index >= 0) {
+            f.TipoTesta = index;
+            bench_.presets.PTIPOTESTA = index; // the head says which it is: "Conferma" keeps it
+        }
     }
     if (id.version) f.versionefw = *id.version;
     if (id.date) f.datafw = *id.date;

@@ -1,5 +1,7 @@
 #include "headlink/head_storage.h"
 
+#include <QSignalBlocker>
+
 #include "certificate/figures.h"
 #include "common/conversions.h"
 #include "headlink/head_commands.h"
@@ -55,9 +57,16 @@ void HeadStorage::ScriviTestaClick() {
 void HeadStorage::KConfirmClick() {
     shell_.AddLogBook(QStringLiteral("Modifica configurazione"));
     if (parameterImageNeeded && !parameterImageNeeded()) return;
+    // The lists return to the stored entries; a reselection is not a choice, so no preset runs.
     const Presets& p = bench_.presets;
-    settings_.TipoCatena->setCurrentIndex(p.PTIPOCATENA);
-    settings_.TipoMolla->setCurrentIndex(p.PTIPOMOLLA);
-    settings_.TipoTesta->setCurrentIndex(p.PTIPOTESTA);
-    settings_.TipoBase->setCurrentIndex(p.PTIPOBASE);
+    const std::pair<QComboBox*, int> lists[] = {{settings_.TipoCatena, p.PTIPOCATENA},
+                                                {settings_.TipoMolla, p.PTIPOMOLLA},
+                                                {settings_.TipoTesta, p.PTIPOTESTA},
+                                                {settings_.TipoBase, p.PTIPOBASE}};
+    for (const auto& [list, index] : lists) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(index < list->count() ? index : -1);
+    }
+    bench_.form.TipoTesta = p.PTIPOTESTA;
+    bench_.formToCycleInputs();
 }

@@ -110,6 +110,7 @@ void Measurement::connectFields() {
 
 void Measurement::Interprete() {
     lastFrameMs_ = s_.clock->monotonicMs();
+    framed_ = true;
     if (silent_) showSilence(false);
     const measure::CycleContext ctx = cycleContext(bench_);
     const measure::CycleResult& r =
@@ -139,6 +140,10 @@ void Measurement::Interprete() {
     }
     if (r.tpayload) middle_.tpayload->setText(*r.tpayload);
     if (r.addStorico && historyEvent) historyEvent(r.cause());
+}
+
+bool Measurement::frameWithin(int64_t ms) const {
+    return framed_ && s_.clock->monotonicMs() - lastFrameMs_ < ms;
 }
 
 void Measurement::checkSilence() {

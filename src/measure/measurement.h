@@ -51,6 +51,8 @@ public:
     void checkSilence();
     static constexpr int64_t kSilenceMs = 2000;
     bool silent() const { return silent_; }
+    // A good frame arrived less than `ms` ago by the monotonic clock (never before the first).
+    bool frameWithin(int64_t ms) const;
     // Frames not shown yet when the stream stops: their timer "lastFrames" calls this.
     void showLastFrames();
     // Another handler has written into the live controls: the next cycle writes every text again.
@@ -106,6 +108,7 @@ private:
     int framesSinceShown_ = 0;
     int64_t shownAtMs_ = 0;
     int64_t lastFrameMs_ = 0;
+    bool framed_ = false; // a frame has arrived since the program started
     bool silent_ = false;
     std::vector<QWidget*> liveWidgets_; // the controls the cycle writes
     void showSilence(bool silent);

@@ -68,6 +68,7 @@ void ConfigHandler::LeggiDati(const QString& name, bool startFile) {
 }
 
 void ConfigHandler::show() {
+    bench_.form.tpesobraccetto = bench_.form.pesobraccetti;
     if (formChanged) formChanged();
     const Bench& b = bench_;
     const Regional regional = s_.clock->regional();
@@ -77,7 +78,6 @@ void ConfigHandler::show() {
     calibration_.tn0current->setText(fixed(k.OFFSETCORRENTE, 0, regional));
     calibration_.tmfv->setText(general(k.MF4, regional));
     calibration_.tn0fv->setText(general(k.N0F4, regional));
-    calibration_.tpesobraccetto->setText(b.form.pesobraccetti);
     adc_.Ttara->setText(b.form.pesotara);
     const measure::Zeroing& z = b.measure.zeroing;
     adc_.SKMEASURES1->setCell(1, 2, fixed(z.OFFSETF1, 2, regional));

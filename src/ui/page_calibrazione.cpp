@@ -81,6 +81,12 @@ void equation(QGridLayout* grid, int row, QWidget* parent, std::initializer_list
     grid->addLayout(line, row, 0, 1, 3);
 }
 
+QLabel* lastDone(QWidget* parent, const char* name) {
+    QLabel* l = build::label(parent, name, QStringLiteral("Ultima calibrazione: -"));
+    l->setToolTip(QStringLiteral("Dal registro calibrazioni.csv"));
+    return l;
+}
+
 QGridLayout* groupGrid(QGroupBox* g) {
     auto* grid = new QGridLayout(g);
     grid->setContentsMargins(8, 6, 8, 8);
@@ -133,11 +139,14 @@ void buildArmCells(CalibrazionePageUi& ui, QWidget* page) {
     ui.SpeedButton2 = build::button(ui.GroupBox6, "SpeedButton2", QStringLiteral("Acquisizione 2"));
     ui.CalcoloSG = build::button(ui.GroupBox6, "CalcoloSG", QStringLiteral("CalcoloSG"));
     ui.SpeedButton3 = build::button(ui.GroupBox6, "SpeedButton3", QStringLiteral("Conferma"));
+    ui.DataCalCelle = lastDone(ui.GroupBox6, "DataCalCelle");
+    ui.DataCalCelle->setWordWrap(true);
     buttons->addWidget(ui.tpesobraccetto);
     buttons->addSpacing(6);
     for (QPushButton* b : {ui.SpeedButton1, ui.SpeedButton2, ui.CalcoloSG, ui.SpeedButton3})
         buttons->addWidget(b);
     buttons->addStretch(1);
+    buttons->addWidget(ui.DataCalCelle);
     row->addLayout(buttons);
 
     ui.ListBox1 = build::named(new QListWidget(ui.GroupBox6), "ListBox1");
@@ -177,6 +186,8 @@ void buildLowerCell(CalibrazionePageUi& ui, QWidget* page) {
     equation(grid, 3, g,
              {QStringLiteral("F4 [g] ="), ui.Label33, ui.tmfv, QStringLiteral("x ("), ui.f4cal,
               QStringLiteral("-"), ui.tn0fv, QStringLiteral(")")});
+    ui.DataCalInferiore = lastDone(g, "DataCalInferiore");
+    grid->addWidget(ui.DataCalInferiore, 4, 0, 1, 3);
 }
 
 void buildCurrent(CalibrazionePageUi& ui, QWidget* page) {
@@ -207,6 +218,8 @@ void buildCurrent(CalibrazionePageUi& ui, QWidget* page) {
     equation(grid, 3, g,
              {QStringLiteral("I [mA] ="), ui.Label11, ui.tmcurrent, ui.Label16, ui.tn0current,
               QStringLiteral(")")});
+    ui.DataCalCorrente = lastDone(g, "DataCalCorrente");
+    grid->addWidget(ui.DataCalCorrente, 4, 0, 1, 3);
 }
 
 void buildVoltage(CalibrazionePageUi& ui, QWidget* page) {
@@ -228,7 +241,9 @@ void buildVoltage(CalibrazionePageUi& ui, QWidget* page) {
     ui.Label24 = live(g, "Label24", QStringLiteral("x(0"));
     equation(grid, 2, g,
              {QStringLiteral("V [mV] ="), ui.Label23, ui.tmvoltage, ui.Label24, QStringLiteral(")")});
-    grid->setRowStretch(3, 1);
+    ui.DataCalTensione = lastDone(g, "DataCalTensione");
+    grid->addWidget(ui.DataCalTensione, 3, 0, 1, 3);
+    grid->setRowStretch(4, 1);
 }
 
 QWidget* buildRecoveryAndSave(CalibrazionePageUi& ui, QWidget* page) {

@@ -13,6 +13,9 @@ struct CalibrazionePageUi {
     QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *CalcoloSG = nullptr,
                 *SpeedButton3 = nullptr;
     QListWidget* ListBox1 = nullptr; // the steps of the procedure
+    // When each group was last calibrated, from the calibration history.
+    QLabel *DataCalCelle = nullptr, *DataCalInferiore = nullptr, *DataCalCorrente = nullptr,
+           *DataCalTensione = nullptr;
 
     QGroupBox* GroupBox7 = nullptr; // lower load cell
     LabeledEdit *tpesov1 = nullptr, *npesov1 = nullptr, *tpesov2 = nullptr, *npesov2 = nullptr;

@@ -37,6 +37,23 @@ using build::labelsOf;
 
 namespace {
 
+// A list the pointer merely passes over while the page scrolls must not change: without the
+// focus it leaves the wheel to the page.
+class WheelOnlyWithFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Wheel) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (!w->hasFocus()) {
+                e->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
+
 LabeledEdit* field(QWidget* parent, const char* name, const QString& caption, const QString& text = QString(),
                    bool readOnly = false) {
     LabeledEdit* e = build::edit(parent, name, caption, text);
@@ -194,6 +211,12 @@ void SettingsPageUi::buildBench(QWidget* parent) {
     LunghezzaUtile = field(p, "LunghezzaUtile", QStringLiteral("L.Spirale"));
     tcodicemolla = field(p, "tcodicemolla", QStringLiteral("Materiale"));
     PesoMolla = field(p, "PesoMolla", QStringLiteral("Peso molla [gr]"));
+
+    auto* wheel = new WheelOnlyWithFocus(p);
+    for (QComboBox* list : {TipoTesta, TipoBase, TipoCatena, TipoMolla}) {
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(wheel);
+    }
 
     PesoTotaleBanco = field(p, "PesoTotaleBanco", QStringLiteral("Peso totale banco [kg]"), QString(), true);
     UM = build::named(

@@ -1,6 +1,7 @@
 #pragma once
 // "Impostazioni": bench configuration, server, operator and threshold settings, certificate folder.
 #include <QButtonGroup>
+#include <QEvent>
 #include <QRadioButton>
 
 #include "ui/widgets/build.h"
