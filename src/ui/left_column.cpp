@@ -147,8 +147,9 @@ void LeftColumnUi::buildLeftColumn(QWidget* page) {
     buildPicture(*this, page);
     buildStatus(*this, page);
     buildTestPanel(*this, page);
+    // The test's controls right under the status they act on, with no gap to cross.
     box->addWidget(Image1, 0, Qt::AlignHCenter);
     box->addWidget(StatoMacchina);
-    box->addStretch(1);
     box->addWidget(Panel10);
+    box->addStretch(1);
 }
