@@ -1,6 +1,7 @@
 #include "certificate/page_painter.h"
 
 #include <algorithm>
+#include <map>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -23,7 +24,7 @@ QColor colourOf(uint32_t rgb) {
 
 class PagePainter {
 public:
-    explicit PagePainter(QPainter& p) : p_(p) {}
+    PagePainter(QPainter& p, const QFont& font) : p_(p), base_(font) {}
 
     void paint(const Page& page) {
         for (const Op& op : page) {
@@ -32,11 +33,13 @@ public:
                 text(op);
                 break;
             case Op::Kind::Line:
+                colour_ = 0xFFFFFFFF; // the pen is a line's now
                 p_.setPen(QPen(colourOf(op.colour), kLineWidth));
                 p_.drawLine(QPointF(op.x, op.y), QPointF(op.x2, op.y2));
                 break;
             case Op::Kind::Polyline:
                 if (op.points.size() < 2) break;
+                colour_ = 0xFFFFFFFF;
                 p_.setPen(
                     QPen(colourOf(op.colour), kSeriesWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 p_.drawPolyline(op.points.data(), int(op.points.size()));
@@ -46,14 +49,35 @@ public:
     }
 
 private:
+    // A font and its metrics for each size, made once: a long history has hundreds of thousands of
+    // texts in a few sizes.
+    struct Sized {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const Sized& sized(int size) {
+        auto it = fonts_.find(size);
+        if (it == fonts_.end()) {
+            QFont font = base_;
+            // Points to page units: a point is 1/72 inch.
+            font.setPixelSize(std::max(1, int(size * Dpi / 72.0 + 0.5)));
+            it = fonts_.emplace(size, Sized{font, QFontMetricsF(font)}).first;
+        }
+        return it->second;
+    }
+
     void text(const Op& op) {
         if (op.text.isEmpty()) return;
-        // Points to page units: a point is 1/72 inch.
-        QFont font = p_.font();
-        font.setPixelSize(std::max(1, int(op.size * Dpi / 72.0 + 0.5)));
-        p_.setFont(font);
-        p_.setPen(colourOf(op.colour));
-        const QFontMetricsF metrics(font);
+        const Sized& f = sized(op.size);
+        if (op.size != size_) {
+            p_.setFont(f.font);
+            size_ = op.size;
+        }
+        if (op.colour != colour_) {
+            p_.setPen(colourOf(op.colour));
+            colour_ = op.colour;
+        }
+        const QFontMetricsF& metrics = f.metrics;
         const double width = metrics.horizontalAdvance(op.text);
         if (op.maxWidth > 0 && width > op.maxWidth) {
             // Narrower, never cut: every character of a record stays on paper.
@@ -68,6 +92,10 @@ private:
     }
 
     QPainter& p_;
+    QFont base_;
+    std::map<int, Sized> fonts_;
+    int size_ = -1;
+    uint32_t colour_ = 0xFFFFFFFF;
 };
 
 } // namespace
@@ -88,6 +116,8 @@ PaintResult paintDocument(QPagedPaintDevice& device, const Document& doc) {
     font.setStyleHint(QFont::SansSerif);
     // No ligatures: "fi" stays two letters for whoever searches or copies the PDF's text.
     font.setStyleStrategy(QFont::PreferNoShaping);
+    painter.setFont(font);
+    PagePainter pages(painter, font);
     for (int i = 0; i < doc.pageCount(); ++i) {
         if (i > 0 && !device.newPage()) {
             painter.end();
@@ -96,9 +126,8 @@ PaintResult paintDocument(QPagedPaintDevice& device, const Document& doc) {
         painter.resetTransform();
         painter.translate(full.left() - paintable.left(), full.top() - paintable.top());
         painter.scale(scale, scale);
-        painter.setFont(font);
         painter.setRenderHint(QPainter::Antialiasing);
-        PagePainter(painter).paint(doc.page(i));
+        pages.paint(doc.page(i));
     }
     if (!painter.end()) return {QStringLiteral("the device did not finish the document")};
     return {};
