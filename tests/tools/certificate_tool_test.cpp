@@ -41,7 +41,8 @@ TEST_F(CertificateTool, WritesTheRecordsCertificateInEitherLanguageAndPaper) {
     ASSERT_EQ(run({at("Vecchio.skr"), "--pdf", at("it.pdf")}).code, 0);
     const QString it = pdfText(at("it.pdf"));
     for (const char* t : {"Certificato test tramite banco di misura Skytorq", "Verdi Giuseppe & C. s.n.c.",
-                          "Marca:    Fenice", "Misure effettuate:", "133,3", "Rumorosità:   72"})
+                          "Marca:    Fenice", "Misure effettuate:", "133,3", "Rumorosità:   72",
+                          "Operatore:    Tecnico"}) // the operator of the record's own configuration
         EXPECT_TRUE(it.simplified().contains(QString::fromUtf8(t).simplified())) << t;
     EXPECT_TRUE(pdfInfo(at("it.pdf"), "Page size").contains("(A4)"));
     EXPECT_EQ(pdfInfo(at("it.pdf"), "Title"), "Vecchio");

@@ -10,6 +10,7 @@
 #include "certificate/page_painter.h"
 #include "common/ini_file.h"
 #include "common/text_file.h"
+#include "storage/bench_config.h"
 #include "storage/record_sheet.h"
 #include "storage/record_summary.h"
 #include "storage/table_file.h"
@@ -103,7 +104,11 @@ int main(int argc, char** argv) {
     if (!bytes) return fail(QStringLiteral("cannot read %1: %2").arg(record, error));
     Bench bench;
     RecordDisplays shown;
-    const SummaryRead found = recordsummary::read(IniFile::fromText(decodeText(*bytes)), bench, shown);
+    const IniFile ini = IniFile::fromText(decodeText(*bytes));
+    // The certifier and operator of the test are in the record's copy of the bench configuration:
+    // the window prints those of the bench it runs on, a record printed later prints its own.
+    benchconfig::read(ini, bench, Regional());
+    const SummaryRead found = recordsummary::read(ini, bench, shown);
     if (!found.any())
         return fail(
             QStringLiteral("%1 is not a test record (no [Customer], [Drone] or [Certificate])").arg(record));
