@@ -20,9 +20,10 @@ std::vector<QByteArray> rows() {
     r.reserve(kRows);
     for (int i = 0; i < kRows; ++i)
         r.push_back(HistoryModel::packRow(
-            {QStringLiteral("15:30:05"), QString::number(i), QString::number(-1000 - i % 977), QStringLiteral("12"),
-             QStringLiteral("-8"), QStringLiteral("14,8"), QStringLiteral("9,1"), QString::number(130 + i % 50),
-             QStringLiteral("88"), QStringLiteral("11,25"), QStringLiteral("4"), QStringLiteral("DTempo")}));
+            {QStringLiteral("15:30:05"), QString::number(i), QString::number(-1000 - i % 977),
+             QStringLiteral("12"), QStringLiteral("-8"), QStringLiteral("14,8"), QStringLiteral("9,1"),
+             QString::number(130 + i % 50), QStringLiteral("88"), QStringLiteral("11,25"),
+             QStringLiteral("4"), QStringLiteral("DTempo")}));
     return r;
 }
 

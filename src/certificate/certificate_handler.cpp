@@ -29,6 +29,7 @@ void show(QLineSeries* series, QValueAxis* values, const QList<QPointF>& points)
     series->replace(points);
     const auto [lo, hi] = valueRange(points);
     values->setRange(lo, hi);
+    values->applyNiceNumbers(); // round marks: 2000, 4000 rather than 1815.97
 }
 
 } // namespace
