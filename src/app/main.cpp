@@ -33,10 +33,12 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     EventLoopExit processExit;
     QtSerialPort serial;
-    Services services{&beeper, &clock, &delay, &dialogs, &processExit, &serial};
+    PreviewPrintTarget printer;
+    Services services{&beeper, &clock, &delay, &dialogs, &processExit, &serial, &printer};
 
     TFSkytorq window(services);
     dialogs.setParent(&window);
+    printer.setParent(&window);
     // The window first, then the start-up steps from the event loop: the operator sees the
     // program at once, and the steps' messages appear on it.
     window.showMaximized();

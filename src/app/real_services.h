@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include "certificate/print_target.h"
 #include "common/services.h"
 #include "common/tone_player.h"
 
@@ -60,4 +61,16 @@ private:
 class EventLoopExit : public ProcessExit {
 public:
     void exit(int code) override;
+};
+
+// The certificate's pages in a preview first; its print button opens the print dialog with the
+// machine's printers and a PDF file. Nothing waits: the preview is window-modal and `done` runs
+// when it closes.
+class PreviewPrintTarget : public PrintTarget {
+public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void print(std::shared_ptr<const certificate::Document> doc, Done done) override;
+
+private:
+    QWidget* parent_ = nullptr;
 };

@@ -55,6 +55,8 @@ TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
              ui.room<CalibrazionePageUi>(), bench, shell, services),
       record(ui.room<LeftColumnUi>(), ui.room<MiddleColumnUi>(), ui.room<DatiPageUi>(),
              ui.room<MisurePageUi>(), bench, shell, history, services),
+      certificate(ui.room<PagesUi>(), ui.room<MisurePageUi>(), ui.room<GraficiPageUi>(), bench, shell, record,
+                  services),
       s_(services) {
     ui.build(this);
     wire();
@@ -242,6 +244,12 @@ void TFSkytorq::wire() {
             guarded(s_.dialogs, [this] { record.ListaFotoDblClick(); }));
     ui.Image4->installEventFilter(
         new ClickFilter(ui.Image4, guarded(s_.dialogs, [this] { record.Image4Click(); })));
+    // Certificate and charts.
+    onAction(ui.MenuItem14, [this] { certificate.MenuItem14Click(); });
+    onClick(ui.Button1, [this] { certificate.Button1Click(); });
+    onAction(ui.SalvaImmagine1, [this] { certificate.saveChartImage(1); });
+    onAction(ui.SalvaImmagine2, [this] { certificate.saveChartImage(2); });
+    onAction(ui.SalvaImmagine3, [this] { certificate.saveChartImage(3); });
     // The page shown and the port chosen are state the configuration keeps.
     connect(ui.PageControl1, &QTabWidget::currentChanged, this,
             [this](int page) { bench.app.UltimaPagina = page; });

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include "bench/bench.h"
+#include "certificate/certificate_handler.h"
 #include "certificate/figures_handler.h"
 #include "common/services_set.h"
 #include "headlink/head_link.h"
@@ -41,6 +42,7 @@ public:
     GeometryPresets presets;
     ConfigHandler config;
     TestRecord record;
+    Certificate certificate;
     std::unique_ptr<FormView> formView;
 
     static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }

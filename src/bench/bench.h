@@ -25,12 +25,18 @@ struct Photo {
 };
 
 // The test record around the form: its photos, and what the configuration file left behind.
+// Columns 1..3 (live, nominal, maximum) of the live grid's rows 1..24, as a record keeps them.
+using MeasureColumns = std::array<std::array<QString, 3>, 25>;
+
 struct RecordState {
     static constexpr int Photos = 10;
     std::array<Photo, Photos> photos;
     // A loaded record is on screen and no test has started since: its nominal and maximum
     // columns are the record's, not the idle bench's.
     bool loadedShown = false;
+    // The loaded record's own live, nominal and maximum columns: what its certificate prints while
+    // it is shown, although the head keeps writing the live column on screen.
+    MeasureColumns loadedMeasures;
     // The configuration file's name as found at start (its letter case), written back at exit.
     QString configName = QStringLiteral("Skytorq.ini");
     // The configuration read at start could not be read whole: the next write keeps a copy first.

@@ -3,7 +3,8 @@
 
 #include "common/services.h"
 
-class SerialPort; // headlink/serial_port.h
+class SerialPort;  // headlink/serial_port.h
+class PrintTarget; // certificate/print_target.h
 
 struct Services {
     Beeper* beeper = nullptr;
@@ -12,4 +13,5 @@ struct Services {
     Dialogs* dialogs = nullptr;
     ProcessExit* processExit = nullptr;
     SerialPort* serial = nullptr;
+    PrintTarget* printer = nullptr;
 };

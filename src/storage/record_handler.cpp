@@ -174,6 +174,7 @@ bool TestRecord::loadSummary(const QString& path) {
     // The noise fields write their grid cells when shown; the record's own cells come after them.
     if (formChanged) formChanged();
     showDisplays(d);
+    bench_.record.loadedMeasures = d.measures;
     showPhotos();
     return found.any();
 }

@@ -16,7 +16,7 @@
 struct RecordDisplays {
     QString tpesodrone, tpayload, tmisdata, tmisora, Autonomia1, tvbattdrone, tdiamax;
     static constexpr int MeasureRows = 24;
-    std::array<std::array<QString, 3>, MeasureRows + 1> measures; // [row 1..24][column 1..3 - 1]
+    MeasureColumns measures; // [row 1..24][column 1..3 - 1]
 };
 
 // Which sections a read found; a missing section leaves its fields as they were.

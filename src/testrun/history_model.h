@@ -47,6 +47,8 @@ public:
     // Every data row replaced at once; each row holds its 12 cells in UTF-8 joined by TAB (no more
     // than 11 TABs: `packRow` makes such rows).
     void replaceRows(std::vector<QByteArray> rows);
+    // Every data row as stored (a copy shares the bytes).
+    const std::vector<QByteArray>& packedRows() const { return rows_; }
     static QByteArray packRow(const QStringList& texts) { return pack(texts); }
 
     int dataRowCount() const { return static_cast<int>(rows_.size()); }

@@ -4,34 +4,9 @@
 #include <QGridLayout>
 #include <QHeaderView>
 
-namespace {
+#include "measure/measure_captions.h"
 
-const QStringList measureCaptions = {
-    QStringLiteral("Tensione: [V]"),
-    QStringLiteral("Corrente [A]"),
-    QStringLiteral("Potenza [W]:"),
-    QStringLiteral("Energia [Wh]:"),
-    QStringLiteral("Capacità [mAh]:"),
-    QStringLiteral("Efficienza [%]:"),
-    QStringLiteral("Pressione [mBar]:"),
-    QStringLiteral("Temperatura:"),
-    QStringLiteral("Perdite cavi[W]:"),
-    QStringLiteral("Perdite conn.[W]:"),
-    QStringLiteral("Perdite centr.[W]:"),
-    QStringLiteral("Perdite tot. [W]:"),
-    QStringLiteral("Potenza spec. [W/kgf]"),
-    QStringLiteral("Indice SK [mN/W]: "),
-    QStringLiteral("Beccheggio [gradi]:"),
-    QStringLiteral("Rollio [gradi]:"),
-    QString(),
-    QStringLiteral("Delta Forza X [kgf]:"),
-    QStringLiteral("Delta Forza Y [kgf]:"),
-    QStringLiteral("Delta Forza XY [kgf]:"),
-    QStringLiteral("Direzione [gradi]:"),
-    QStringLiteral("Forza Z [kgf]:"),
-    QStringLiteral("Spinta Z [kgf]:"),
-    QStringLiteral("Rumorosità [dB]:"),
-};
+namespace {
 
 void buildMeasures(MiddleColumnUi& ui, QWidget* parent) {
     ui.Panel8 = build::panel(parent, "Panel8", QStringLiteral("Skytorq status"));
@@ -44,7 +19,10 @@ void buildMeasures(MiddleColumnUi& ui, QWidget* parent) {
     g->setRowTexts(
         0, 0,
         {QStringLiteral("Misure"), QStringLiteral("Live"), QStringLiteral("Nom."), QStringLiteral("Max")});
-    g->setColumnTexts(0, 1, measureCaptions);
+    QStringList captions;
+    for (int row = 1; row <= measure::MeasureRows; ++row)
+        captions << measure::measureCaption(row, 0);
+    g->setColumnTexts(0, 1, captions);
     QFont bold = g->font();
     bold.setBold(true);
     for (int c = 0; c < 4; ++c)

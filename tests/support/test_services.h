@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "certificate/print_target.h"
 #include "common/services.h"
 #include "common/services_set.h"
 #include "headlink/memory_port.h"
@@ -82,6 +83,17 @@ public:
     std::vector<int> codes;
 };
 
+// The print dialog and the printer stand-in: the operator gives up (`cancel`) or the pages go to
+// the PDF file `path` through the real painter.
+class PdfPrintTarget : public PrintTarget {
+public:
+    void print(std::shared_ptr<const certificate::Document> doc, Done done) override;
+    QString path;
+    bool cancel = false;
+    int jobs = 0;
+    QString title; // of the last job
+};
+
 // One set of test services, wired into a Services value.
 struct TestServices {
     RecordingBeeper beeper;
@@ -90,5 +102,6 @@ struct TestServices {
     ScriptedDialogs dialogs;
     RecordingExit processExit;
     MemoryPort port;
-    Services services() { return Services{&beeper, &clock, &delay, &dialogs, &processExit, &port}; }
+    PdfPrintTarget printer;
+    Services services() { return Services{&beeper, &clock, &delay, &dialogs, &processExit, &port, &printer}; }
 };

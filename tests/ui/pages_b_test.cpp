@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QStackedWidget>
 #include <QValueAxis>
+#include <QXYSeries>
 
 #include "support/window_fixture.h"
 
@@ -212,12 +213,18 @@ TEST_F(PagesB, MeasuresAndChartsPages) {
     EXPECT_TRUE(u.tperditaframe1->isReadOnly());
     EXPECT_EQ(u.Rumore->text(), QStringLiteral("0"));
     EXPECT_EQ(u.Rumore1->text(), QStringLiteral("0"));
+    // The charts start empty: their series are there, without points, until "Grafici".
     for (QChartView* c : {u.Chart1, u.Chart2, u.Chart3}) {
         SCOPED_TRACE(c->objectName().toStdString());
-        EXPECT_TRUE(c->chart()->series().isEmpty());
+        for (QAbstractSeries* s : c->chart()->series())
+            EXPECT_EQ(static_cast<QXYSeries*>(s)->count(), 0);
         EXPECT_EQ(c->chart()->axes(Qt::Horizontal).size(), 1);
-        EXPECT_EQ(c->chart()->axes(Qt::Vertical).size(), 1);
+        // The thrust index has its own scale beside the thrust's.
+        EXPECT_EQ(c->chart()->axes(Qt::Vertical).size(), c == u.Chart1 ? 2 : 1);
     }
+    EXPECT_EQ(u.Chart1->chart()->series().size(), 2);
+    EXPECT_EQ(u.Chart2->chart()->series().size(), 1);
+    EXPECT_EQ(u.Chart3->chart()->series().size(), 1);
 }
 
 TEST_F(PagesB, HistoryViewShowsTheTitleRowAsHeader) {

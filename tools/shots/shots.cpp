@@ -2,16 +2,22 @@
 // page, with the technicians' pages shown, for the documentation. The window shows a test flown
 // on the simulated head (weighed, started, a minute of flight); --idle shows it with no head.
 // Run it under a virtual display of the size wanted.
+//
+// skytorq-shots --test SECONDS OUTDIR: a real test against the head on COM1 (skytorq-headsim):
+// the drone weighed, a test of SECONDS seconds, the record saved as "Esempio" in the working
+// folder's certificati/, and the charts page after "Grafici" saved as OUTDIR/11-grafici-test.png.
 
 #include <cstdio>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QThread>
 
 #include "app/real_services.h"
 #include "app/tfskytorq.h"
 #include "headlink/memory_port.h"
+#include "headlink/qt_serial_port.h"
 #include "headsim/sim_head.h"
 
 namespace {
@@ -27,8 +33,13 @@ public:
     void message(const QString& text, Icon) override {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
-    bool question(const QString&, const QString&) override { return false; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    bool question(const QString&, const QString&) override { return yes; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
+        if (answers.isEmpty()) return {};
+        return answers.takeFirst();
+    }
+    QStringList answers; // to the input boxes, in turn
+    bool yes = false;
     std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QColor> colour(const QColor&) override { return {}; }
@@ -67,13 +78,96 @@ void settle() {
         QThread::msleep(10);
     }
 }
+
+// The window's life for `ms` milliseconds: the head's frames come in, the clocks tick.
+void live(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+int realTest(int seconds, const QDir& out) {
+    SilentBeeper beeper;
+    SystemClock clock;
+    NoDelay delay;
+    QuietDialogs dialogs;
+    dialogs.answers = {QStringLiteral("Esempio")}; // the record's name
+    dialogs.yes = true;
+    EventLoopExit processExit;
+    QtSerialPort port;
+    Services services{&beeper, &clock, &delay, &dialogs, &processExit, &port};
+    TFSkytorq window(services);
+    window.start();
+    window.showMaximized();
+    for (int i = 0; i < 100 && window.bench.link.COUNTER == 0; ++i)
+        live(100);
+    if (window.bench.link.COUNTER == 0) {
+        std::fputs("skytorq-shots: no head on COM1 (start skytorq-headsim first)\n", stderr);
+        return 1;
+    }
+    live(2000);
+    MainUi& ui = window.ui;
+    ui.tnomecertificatore->setText(QStringLiteral("Laboratorio Prove Volo Srl"));
+    ui.Tindirizzocertificatore->setText(QStringLiteral("Via dell'Aeroporto 21, Forlì"));
+    ui.tcapcertificatore->setText(QStringLiteral("47121"));
+    ui.Ttelefonocertificatore->setText(QStringLiteral("0543 474747"));
+    ui.TMailCertificatore->setText(QStringLiteral("prove@laboratoriovolo.it"));
+    ui.toperatore->setText(QStringLiteral("Anna Bianchi"));
+    ui.tnomcliente->setText(QStringLiteral("Aerofoto Romagna snc"));
+    ui.tindcliente->setText(QStringLiteral("Via Ravegnana 180, Ravenna"));
+    ui.tcapcliente->setText(QStringLiteral("48121"));
+    ui.ttelcliente->setText(QStringLiteral("0544 212121"));
+    ui.tmailcliente->setText(QStringLiteral("info@aerofotoromagna.it"));
+    ui.tmarcadrone->setText(QStringLiteral("Fenice"));
+    ui.tmodellodrone->setText(QStringLiteral("Quadri X4 Pro"));
+    ui.tcapbattdrone->setText(QStringLiteral("5200"));
+    ui.tbattc->setText(QStringLiteral("25"));
+    ui.nvbatt->setCurrentIndex(3);
+    ui.Rumore->setText(QStringLiteral("72"));
+    // Rows on real changes and once every 2 s, as a lab sets the steps, not one per frame.
+    const QStringList steps = {"800", "3000", "", "300", "300", "400", "2"};
+    for (int row = 1; row <= 7; ++row)
+        if (!steps[row - 1].isEmpty()) ui.ALLARMPAR->setCell(1, row, steps[row - 1]);
+    ui.ALLARMPAR->setCell(3, 2, QStringLiteral("60000")); // the current's alarm, mA
+    ui.Bcatturapeso->click();                             // the drone's weight as it stands on the head
+    live(500);
+    ui.start->click();
+    if (!window.bench.testActive()) {
+        std::fprintf(stderr, "skytorq-shots: the test did not start: %s | %s\n",
+                     qPrintable(ui.PannelloAttesa->caption()), qPrintable(ui.Panel6->caption()));
+        return 1;
+    }
+    live(seconds * 1000);
+    ui.endtest->click();
+    live(1500);
+    ui.MenuItem12->trigger();
+    live(500);
+    ui.Button1->click();
+    settle();
+    live(500);
+    const QString name = out.filePath(QStringLiteral("11-grafici-test.png"));
+    if (!window.screen()->grabWindow(0).save(name)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+        return 1;
+    }
+    std::printf("%s (%d history rows)\n", qPrintable(name), ui.GstoricoModel->dataRowCount());
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--test") {
+        const QDir out(QString::fromLocal8Bit(argv[3]));
+        QDir().mkpath(out.path());
+        return realTest(QByteArray(argv[2]).toInt(), out);
+    }
     if (argc < 2) {
-        std::fputs("usage: skytorq-shots OUTDIR [--idle]\n", stderr);
+        std::fputs("usage: skytorq-shots OUTDIR [--idle] | skytorq-shots --test SECONDS OUTDIR\n", stderr);
         return 2;
     }
     const bool idle = argc > 2 && QByteArray(argv[2]) == "--idle";
