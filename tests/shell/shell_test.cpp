@@ -243,7 +243,8 @@ TEST_F(Shell, ExitRewritesTheWholeConfigurationWithWhatWasRead) {
     ASSERT_EQ(ts.processExit.codes, std::vector<int>{0});
     const IniFile ini = IniFile::load(path("Skytorq.ini"));
     // Every key of the file in its place; a key the program does not write is gone.
-    EXPECT_EQ(ini.sectionNames(), (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure"}));
+    EXPECT_EQ(ini.sectionNames(),
+              (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure", "Server"}));
     EXPECT_EQ(ini.value("Bench", "SerialPort"), "2");
     EXPECT_EQ(ini.value("Bench", "mCorrente"), "15,601");
     EXPECT_EQ(ini.value("BenchWarning", "Allarm0101"), "500");
