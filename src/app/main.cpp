@@ -9,6 +9,7 @@
 #include "app/real_services.h"
 #include "app/tfskytorq.h"
 #include "headlink/qt_serial_port.h"
+#include "server/qt_http_poster.h"
 
 int main(int argc, char** argv) {
 #ifdef Q_OS_LINUX
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     EventLoopExit processExit;
     QtSerialPort serial;
-    Services services{&beeper, &clock, &delay, &dialogs, &processExit, &serial};
+    QtHttpPoster http;
+    Services services{&beeper, &clock, &delay, &dialogs, &processExit, &serial, &http};
 
     TFSkytorq window(services);
     dialogs.setParent(&window);

@@ -12,4 +12,5 @@ struct Services {
     Dialogs* dialogs = nullptr;
     ProcessExit* processExit = nullptr;
     SerialPort* serial = nullptr;
+    HttpPoster* http = nullptr;
 };
