@@ -10,6 +10,7 @@
 #include "headlink/head_link.h"
 #include "headlink/head_storage.h"
 #include "measure/measurement.h"
+#include "server/upload.h"
 #include "shell/shell.h"
 #include "storage/config_handler.h"
 #include "storage/record_handler.h"
@@ -37,6 +38,7 @@ public:
     Measurement measurement;
     ConfigHandler config;
     TestRecord record;
+    Upload upload;
     std::unique_ptr<FormView> formView;
 
     static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
@@ -68,7 +70,6 @@ private:
     // The window's colour scheme applied to the controls.
     void ColoreMisure();
     void Lingua(int) {}
-    int SendToServer(const QString&, const QString&) { return 0; }
 
     Services s_;
     bool exiting_ = false;      // the exit sequence is under way
