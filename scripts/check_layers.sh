@@ -16,6 +16,7 @@ window_side() {
     certificate/certificate_handler.* | certificate/page_painter.* | certificate/print_target.h) return 0 ;;
     testrun/history.h | testrun/history.cpp | testrun/test_run.* | testrun/weighing.*) return 0 ;;
     storage/config_handler.* | storage/record_handler.*) return 0 ;;
+    server/upload.h | server/upload.cpp | server/qt_http_poster.*) return 0 ;;
   esac
   return 1
 }

@@ -9,6 +9,7 @@
 #include "app/real_services.h"
 #include "app/tfskytorq.h"
 #include "headlink/qt_serial_port.h"
+#include "server/qt_http_poster.h"
 
 int main(int argc, char** argv) {
 #ifdef Q_OS_LINUX
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     EventLoopExit processExit;
     QtSerialPort serial;
     PreviewPrintTarget printer;
-    Services services{&beeper, &clock, &delay, &dialogs, &processExit, &serial, &printer};
+    QtHttpPoster http;
+    Services services{&beeper, &clock, &delay, &dialogs, &processExit, &serial, &printer, &http};
 
     TFSkytorq window(services);
     dialogs.setParent(&window);

@@ -70,17 +70,13 @@ void TimerDelay::after(int milliseconds, std::function<void()> then) {
 }
 
 void QtDialogs::message(const QString& text, Icon icon) {
-    switch (icon) {
-    case Icon::Information:
-        QMessageBox::information(parent_, QStringLiteral("Skytorq"), text);
-        break;
-    case Icon::Warning:
-        QMessageBox::warning(parent_, QStringLiteral("Skytorq"), text);
-        break;
-    case Icon::Error:
-        QMessageBox::critical(parent_, QStringLiteral("Skytorq"), text);
-        break;
-    }
+    const QMessageBox::Icon shown = icon == Icon::Information ? QMessageBox::Information
+                                    : icon == Icon::Warning   ? QMessageBox::Warning
+                                                              : QMessageBox::Critical;
+    QMessageBox box(shown, QStringLiteral("Skytorq"), text, QMessageBox::Ok, parent_);
+    // Messages carry file names and a web service's answers: never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool QtDialogs::question(const QString& title, const QString& text) {

@@ -57,7 +57,7 @@ TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
              ui.room<MisurePageUi>(), bench, shell, history, services),
       certificate(ui.room<PagesUi>(), ui.room<MisurePageUi>(), ui.room<GraficiPageUi>(), bench, shell, record,
                   services),
-      s_(services) {
+      upload(bench, shell, services), s_(services) {
     ui.build(this);
     wire();
 }
@@ -240,6 +240,7 @@ void TFSkytorq::wire() {
     onAction(ui.MenuItem23, [this] { record.MenuItem23Click(); });
     onAction(ui.MenuItem26, [this] { record.MenuItem26Click(); });
     onAction(ui.MenuItem24, [this] { record.MenuItem24Click(); });
+    onAction(ui.MenuItem30, [this] { upload.SendDataClick(); });
     connect(ui.ListaFoto, &QTableWidget::cellDoubleClicked, this,
             guarded(s_.dialogs, [this] { record.ListaFotoDblClick(); }));
     ui.Image4->installEventFilter(
@@ -462,22 +463,33 @@ void TFSkytorq::MenuItem16Click() {
             shell.ShowProgress(
                 100, shell.tr2(QStringLiteral("Connessione al server"), QStringLiteral("Server connection")),
                 QString(), 1, [this] {
-                    const int r = SendToServer(QStringLiteral("log"), QStringLiteral("Skytorq.log"));
-                    if (r < 0)
-                        shell.ShowProgress(
-                            100,
-                            shell.tr2(QStringLiteral("Problemi di connessione al server %1").arg(r),
-                                      QStringLiteral("Server connection error %1").arg(r)),
-                            QString(), 3);
-                    shell.ShowProgress(100,
-                                       shell.tr2(QStringLiteral("Grazie di aver lavorato con me"),
-                                                 QStringLiteral("Thank you to have worked with me")),
-                                       shell.tr2(QStringLiteral("ti auguro una buona giornata :)"),
-                                                 QStringLiteral("have a nice day :)")),
-                                       3, [this] {
-                                           closeAllowed_ = true;
-                                           s_.processExit->exit(0);
-                                       });
+                    // The log book goes to the service; the exit waits for it at most the poster's
+                    // time-out and then goes on whatever came back.
+                    shell.ShowProgress(50,
+                                       shell.tr2(QStringLiteral("Invio del file di log al server"),
+                                                 QStringLiteral("Sending the log file to the server")),
+                                       QStringLiteral("Skytorq.log"), 0);
+                    upload.SendToServer(
+                        QStringLiteral("log"), logBookPath(), [this](const upload::Outcome& r) {
+                            const auto goodbye = [this] {
+                                shell.ShowProgress(
+                                    100,
+                                    shell.tr2(QStringLiteral("Grazie di aver lavorato con me"),
+                                              QStringLiteral("Thank you to have worked with me")),
+                                    shell.tr2(QStringLiteral("ti auguro una buona giornata :)"),
+                                              QStringLiteral("have a nice day :)")),
+                                    3, [this] {
+                                        closeAllowed_ = true;
+                                        s_.processExit->exit(0);
+                                    });
+                            };
+                            if (r.code >= 0) return goodbye();
+                            shell.ShowProgress(
+                                100,
+                                shell.tr2(QStringLiteral("Problemi di connessione al server %1").arg(r.code),
+                                          QStringLiteral("Server connection error %1").arg(r.code)),
+                                r.reason, 3, goodbye);
+                        });
                 });
         });
 }

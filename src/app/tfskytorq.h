@@ -13,6 +13,7 @@
 #include "measure/calibration_handler.h"
 #include "measure/measurement.h"
 #include "measure/presets_handler.h"
+#include "server/upload.h"
 #include "shell/shell.h"
 #include "storage/config_handler.h"
 #include "storage/record_handler.h"
@@ -43,6 +44,7 @@ public:
     ConfigHandler config;
     TestRecord record;
     Certificate certificate;
+    Upload upload;
     std::unique_ptr<FormView> formView;
 
     static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
@@ -74,7 +76,6 @@ private:
     // The window's colour scheme applied to the controls.
     void ColoreMisure();
     void Lingua(int) {}
-    int SendToServer(const QString&, const QString&) { return 0; }
 
     Services s_;
     bool exiting_ = false;      // the exit sequence is under way

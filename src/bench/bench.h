@@ -17,6 +17,8 @@ struct AppState {
     uint16_t TIPOLINGUA = 0;
     int SerialPort = 0;   // item index of the head's port list: 0 = "Com1"
     int UltimaPagina = 0; // page of the main window shown last
+    // The web service's base address ("send.asp" is appended); empty: nothing is sent.
+    QString ServerUrl;
 };
 
 // One row of the photo list: the bare file name in the certificate folder and its size in KB.

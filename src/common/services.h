@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <QByteArray>
 #include <QColor>
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include "common/http_answer.h"
 #include "common/regional.h"
 
 class Beeper {
@@ -57,4 +60,14 @@ class ProcessExit {
 public:
     virtual ~ProcessExit() = default;
     virtual void exit(int code) = 0;
+};
+
+// One form post ("application/x-www-form-urlencoded") at a time per call; returns at once.
+// `done` runs exactly once, from the event loop, with the answer or why there was none, at the
+// latest when the time-out has passed; it is not run when `context` is gone by then.
+class HttpPoster {
+public:
+    virtual ~HttpPoster() = default;
+    virtual void post(const QUrl& url, const QByteArray& formBody, QObject* context,
+                      std::function<void(const HttpAnswer&)> done) = 0;
 };

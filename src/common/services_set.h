@@ -14,4 +14,5 @@ struct Services {
     ProcessExit* processExit = nullptr;
     SerialPort* serial = nullptr;
     PrintTarget* printer = nullptr;
+    HttpPoster* http = nullptr;
 };

@@ -14,6 +14,7 @@ const QString kBench = QStringLiteral("Bench");
 const QString kInterface = QStringLiteral("Interface");
 const QString kWarning = QStringLiteral("BenchWarning");
 const QString kOperator = QStringLiteral("Operator");
+const QString kServer = QStringLiteral("Server");
 const QString kMeasure = QStringLiteral("Measure");
 
 // Text keys of [Bench] between two numeric groups, in file order.
@@ -195,6 +196,8 @@ void write(IniFile& ini, const Bench& b, const QString& version, const Regional&
     w.text(kMeasure, "OS4", real(z.OFFSETF4));
     w.text(kMeasure, "UltimoCertificato", f.NomeFileCertificato);
     w.text(kMeasure, "PercorsoCertificati", f.PathFilesCertificati);
+    // The service's address belongs to the bench, not to a test: summaries leave it out too.
+    if (withPassword) w.text(kServer, "ServerUrl", b.app.ServerUrl);
 }
 
 ConfigRead read(const IniFile& ini, Bench& b, const Regional&) {
@@ -248,6 +251,7 @@ ConfigRead read(const IniFile& ini, Bench& b, const Regional&) {
     z.OFFSETF4 = r.real(kMeasure, "OS4", 0);
     if (const auto code = ini.value(kMeasure, QStringLiteral("CodCliente"))) f.Progressivo = *code;
     f.NomeFileCertificato = r.text(kMeasure, "UltimoCertificato", "");
+    b.app.ServerUrl = r.text(kServer, "ServerUrl", "").trimmed();
     b.formToCycleInputs();
     return report;
 }

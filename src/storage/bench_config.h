@@ -22,7 +22,7 @@ struct ConfigRead {
 namespace benchconfig {
 
 // Every written key in file order into `ini` (SalvaCfgBanco). `withPassword` false leaves the
-// web-service password out (test summaries travel).
+// web-service password and address out (test summaries travel).
 void write(IniFile& ini, const Bench& bench, const QString& version, const Regional& regional,
            bool withPassword = true);
 

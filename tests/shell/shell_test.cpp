@@ -171,8 +171,11 @@ TEST_F(Shell, ExitSavesConfigurationAndLogBookThenEnds) {
             << QStringLiteral("%1|%2|%3").arg(w.ui.PannelloAttesa->caption(), w.ui.Panel6->caption()).arg(ms);
     };
     w.ui.MenuItem16->trigger();
+    // No service address is configured: nothing is sent, and the operator is told why.
     EXPECT_EQ(shown, (QStringList{"Saving configuration file||1000", "Saving log file||1000",
                                   "Server connection||1000",
+                                  "Server connection error -2|No service address: ServerUrl in section "
+                                  "[Server] of Skytorq.ini|3000",
                                   "Thank you to have worked with me|have a nice day :)|3000"}));
     EXPECT_EQ(ts.processExit.codes, std::vector<int>{0});
     EXPECT_TRUE(QFile::exists(path("Skytorq.ini")));
@@ -243,7 +246,8 @@ TEST_F(Shell, ExitRewritesTheWholeConfigurationWithWhatWasRead) {
     ASSERT_EQ(ts.processExit.codes, std::vector<int>{0});
     const IniFile ini = IniFile::load(path("Skytorq.ini"));
     // Every key of the file in its place; a key the program does not write is gone.
-    EXPECT_EQ(ini.sectionNames(), (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure"}));
+    EXPECT_EQ(ini.sectionNames(),
+              (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure", "Server"}));
     EXPECT_EQ(ini.value("Bench", "SerialPort"), "2");
     EXPECT_EQ(ini.value("Bench", "mCorrente"), "15,601");
     EXPECT_EQ(ini.value("BenchWarning", "Allarm0101"), "500");

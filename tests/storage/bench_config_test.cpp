@@ -96,7 +96,8 @@ TEST(BenchConfig, EveryKeyComesBackUnderEitherRegionalSeparator) {
 TEST(BenchConfig, KeysAreWrittenInTheFileOrder) {
     IniFile ini;
     benchconfig::write(ini, configured(), "Skytorq 3", Regional::italian());
-    EXPECT_EQ(ini.sectionNames(), (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure"}));
+    EXPECT_EQ(ini.sectionNames(),
+              (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure", "Server"}));
     const QStringList bench = ini.keys("Bench");
     ASSERT_EQ(bench.size(), 55 + 48);
     EXPECT_EQ(bench.mid(0, 6),
@@ -122,6 +123,24 @@ TEST(BenchConfig, KeysAreWrittenInTheFileOrder) {
     IniFile summary;
     benchconfig::write(summary, configured(), "Skytorq 3", Regional::italian(), false);
     EXPECT_FALSE(summary.keys("Operator").contains("Password"));
+    EXPECT_FALSE(summary.sectionNames().contains("Server"));
+}
+
+TEST(BenchConfig, TheServiceAddressComesBackAndIsEmptyWhenMissing) {
+    Bench b;
+    b.app.ServerUrl = "https://service.example/skytorq/";
+    IniFile ini;
+    benchconfig::write(ini, b, "v", Regional::italian());
+    EXPECT_EQ(ini.keys("Server"), QStringList{"ServerUrl"});
+    Bench back;
+    benchconfig::read(IniFile::fromText(ini.toText()), back, Regional::italian());
+    EXPECT_EQ(back.app.ServerUrl, b.app.ServerUrl);
+    // Spaces around a hand-edited address do not count; a file without the key sends nothing.
+    benchconfig::read(IniFile::fromText("[Server]\nserverurl=  http://10.0.0.5/up  \n"), back,
+                      Regional::italian());
+    EXPECT_EQ(back.app.ServerUrl, "http://10.0.0.5/up");
+    benchconfig::read(IniFile::fromText("[Bench]\n"), back, Regional::italian());
+    EXPECT_EQ(back.app.ServerUrl, QString());
 }
 
 TEST(BenchConfig, ValuesThatDoNotConvertTakeTheirDefaultAndAreNamed) {

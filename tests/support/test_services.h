@@ -10,6 +10,7 @@
 #include "common/services.h"
 #include "common/services_set.h"
 #include "headlink/memory_port.h"
+#include "server/qt_http_poster.h"
 #include "support/qt_print.h"
 
 struct Beep {
@@ -103,5 +104,9 @@ struct TestServices {
     RecordingExit processExit;
     MemoryPort port;
     PdfPrintTarget printer;
-    Services services() { return Services{&beeper, &clock, &delay, &dialogs, &processExit, &port, &printer}; }
+    // The real poster: tests give it a server of their own on 127.0.0.1.
+    QtHttpPoster http{5000};
+    Services services() {
+        return Services{&beeper, &clock, &delay, &dialogs, &processExit, &port, &printer, &http};
+    }
 };
