@@ -9,12 +9,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTabWidget>
 
+#include "support/page_checks.h"
 #include "support/window_fixture.h"
+#include "ui/art/compass_rose.h"
+
+// The resources live in a static library, so whoever needs them has to pull them in.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
@@ -309,6 +317,60 @@ TEST_F(WindowWalk, FitsTheDesignSizeAndScrollsOnSmallScreens) {
     w.resize(1366, 768);
     w.ui.scroll->resize(1366, 700);
     EXPECT_GT(w.ui.scroll->horizontalScrollBar()->maximum(), 0);
+}
+
+// The columns and pages of several areas: every field is announced by what it shows.
+TEST_F(WindowWalk, FieldsAreNamedForAssistiveTechnologyByWhatTheyShow) {
+    TFSkytorq& w = start();
+    for (QWidget* area : {w.ui.Image1->parentWidget(), w.ui.Panel8->parentWidget(), w.ui.TabSheet6,
+                          w.ui.TabSheet2, w.ui.TabSheet9, w.ui.TabSheet1}) {
+        for (LabeledEdit* e : area->findChildren<LabeledEdit*>()) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            EXPECT_FALSE(e->labelText().trimmed().isEmpty());
+            EXPECT_EQ(page_checks::accessibleName(e->edit()), e->labelText());
+        }
+        for (QLineEdit* e : area->findChildren<QLineEdit*>()) {
+            if (qobject_cast<LabeledEdit*>(e->parentWidget())) continue;
+            SCOPED_TRACE(e->objectName().toStdString());
+            const QString name = page_checks::accessibleName(e);
+            EXPECT_FALSE(name.trimmed().isEmpty());
+            EXPECT_NE(name, e->objectName());
+        }
+        for (QWidget* c : area->findChildren<QWidget*>())
+            if (!c->objectName().isEmpty()) {
+                EXPECT_NE(c->accessibleName(), c->objectName()) << "internal name shown";
+            }
+    }
+}
+
+// The columns have fixed widths and the pages share the rest of the window's design width.
+TEST_F(WindowWalk, AreasFitTheirPlaceInTheWindow) {
+    TFSkytorq& w = start();
+    EXPECT_LE(w.ui.Image1->parentWidget()->minimumSizeHint().width(), 310);
+    EXPECT_LE(w.ui.Panel8->parentWidget()->minimumSizeHint().width(), 440);
+    EXPECT_LE(w.ui.Image1->parentWidget()->minimumSizeHint().height(), 840);
+    EXPECT_LE(w.ui.Panel8->parentWidget()->minimumSizeHint().height(), 840);
+    for (QWidget* page : {w.ui.TabSheet6, w.ui.TabSheet2, w.ui.TabSheet9, w.ui.TabSheet1}) {
+        EXPECT_LE(page->minimumSizeHint().width(), 950) << page->objectName().toStdString();
+        EXPECT_LE(page->minimumSizeHint().height(), art::CompassRose::size.height())
+            << page->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowWalk, PagesFitTheirPlaceInTheWindow) {
+    TFSkytorq& w = start();
+    for (QWidget* page : {w.ui.TabSheet5, w.ui.TabSheet4, w.ui.TabSheet7, w.ui.TabSetting}) {
+        SCOPED_TRACE(page->objectName().toStdString());
+        EXPECT_LE(page->minimumSizeHint().width(), 950);
+        EXPECT_LE(page->minimumSizeHint().height(), 800);
+    }
+}
+
+TEST_F(WindowWalk, ProgramIconIsAmongTheResources) {
+    initResources();
+    const QPixmap icon(QStringLiteral(":/skytorq.png"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(256, 256));
 }
 
 } // namespace
