@@ -96,7 +96,8 @@ TEST(BenchConfig, EveryKeyComesBackUnderEitherRegionalSeparator) {
 TEST(BenchConfig, KeysAreWrittenInTheFileOrder) {
     IniFile ini;
     benchconfig::write(ini, configured(), "Skytorq 3", Regional::italian());
-    EXPECT_EQ(ini.sectionNames(), (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure"}));
+    EXPECT_EQ(ini.sectionNames(),
+              (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure", "Colori"}));
     const QStringList bench = ini.keys("Bench");
     ASSERT_EQ(bench.size(), 55 + 48);
     EXPECT_EQ(bench.mid(0, 6),
