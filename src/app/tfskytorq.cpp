@@ -1,5 +1,6 @@
 #include "app/tfskytorq.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -57,9 +58,25 @@ TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
              ui.room<MisurePageUi>(), bench, shell, history, services),
       certificate(ui.room<PagesUi>(), ui.room<MisurePageUi>(), ui.room<GraficiPageUi>(), bench, shell, record,
                   services),
-      upload(bench, shell, services), s_(services) {
+      upload(bench, shell, services), display(ui, this, bench, shell, services), fiera(bench, services, this),
+      s_(services) {
     ui.build(this);
     wire();
+    ui.SerialChannel->setProperty(Captions::keep, true); // port names
+    captions.record(this);
+    // The history's titles live in its model, not in a widget.
+    HistoryModel* model = ui.GstoricoModel;
+    for (int c = 0; c < HistoryModel::Columns; ++c)
+        captions.add(
+            model, [model, c] { return model->cell(c, 0); },
+            [model, c](const QString& t) { model->setCell(c, 0, t); });
+    // One entry per language besides the two of the design, each in its own language.
+    for (int i = 2; i < languages.count(); ++i) {
+        QAction* item = build::action(ui.MenuItem2, "MenuItemLingua", languages.nativeName(i));
+        item->setObjectName(QStringLiteral("MenuItemLingua%1").arg(i));
+        addAction(item);
+        onAction(item, [this, i] { Lingua(i); });
+    }
 }
 
 void TFSkytorq::start() {
@@ -90,6 +107,42 @@ void TFSkytorq::wire() {
     connect(quick, &QShortcut::activated, ui.EsciVeloce, &QAction::trigger);
     onAction(ui.MenuItem10, [this] { shell.MenuItem10Click(); });
     onAction(ui.MenuItem6, [this] { MenuItem6Click(); });
+    // Display options: tool tips, colours, layouts, the example screen.
+    ui.MenuItem34->setCheckable(true);
+    ui.MenuItem34->setChecked(true); // tool tips are on at start
+    qApp->installEventFilter(&display);
+    onAction(ui.MenuItem34, [this] { display.MenuItem34Click(); });
+    QAction* const colourItems[] = {ui.MenuItem35, ui.MenuItem36, ui.MenuItem37, ui.MenuItem38,
+                                    ui.MenuItem39};
+    for (int i = 0; i < 5; ++i) {
+        colourItems[i]->setVisible(true);
+        onAction(colourItems[i], [this, i] { display.chooseColour(i); });
+    }
+    display.schemeChanged = [this] {
+        ColoreMisure();
+        const auto hex = [](uint32_t c) {
+            return QStringLiteral("$%1").arg(c, 8, 16, QLatin1Char('0')).toUpper();
+        };
+        ui.tcoloretesto->setText(hex(bench.colours.COLORETESTO));
+        ui.tcolorecampied->setText(hex(bench.colours.COLORECAMPIE));
+    };
+    onAction(ui.VistaRidotta, [this] { display.VistaRidottaClick(); });
+    ui.MenuItem8->setCheckable(true);
+    onAction(ui.MenuItem8, [this] { display.MenuItem8Click(); });
+    // The fair display: its commands are the main window's own handlers.
+    const auto hook = [this](auto f) { return std::function<void()>(guarded(s_.dialogs, std::move(f))); };
+    fiera.hooks.openPort = hook([this] { headLink.LFrequenzaRxClick(); });
+    fiera.hooks.data = hook([this] { headLink.MenuItem27Click(); });
+    fiera.hooks.power = hook([this] { headLink.MenuPowerClick(); });
+    fiera.hooks.zero = hook([this] { weighing.Azzeramento(); });
+    fiera.hooks.setWeight = hook([this] { weighing.MenuItem28Click(); });
+    fiera.hooks.example = hook([this] { ui.MenuItem8->trigger(); });
+    fiera.hooks.exit = hook([this] { MenuItem16Click(); });
+    fiera.hooks.language = [this](int index) { guarded(s_.dialogs, [this, index] { Lingua(index); })(); };
+    fiera.hooks.streamOn = [this] { return ui.link1->isChecked(); };
+    onAction(ui.MenuItem25, [this] { fiera.MenuItem25Click(); });
+    onAction(ui.MenuItem3, [this] { Lingua(0); });
+    onAction(ui.MenuItem4, [this] { Lingua(1); });
     connect(ui.PannelloAttesa, &Panel::clicked, this,
             guarded(s_.dialogs, [this] { shell.PannelloAttesaClick(); }));
 
@@ -100,6 +153,8 @@ void TFSkytorq::wire() {
         bench.formToCycleInputs();
         formView->show();
     };
+    display.formChanged = formChanged;
+    display.displaysRewritten = [this] { measurement.markAllChanged(); };
     headLink.formChanged = formChanged;
     config.formChanged = formChanged;
     record.formChanged = formChanged;
@@ -146,7 +201,10 @@ void TFSkytorq::wire() {
     // The Power button has one painter: the relay state, changed by a command or by a frame.
     const auto relaySwitched = [this] { paintPower(ui.Power, bench.link.POWERCOLOUR); };
     measurement.relaySwitched = relaySwitched;
-    measurement.liveShown = [this] { headLink.showRaw(); };
+    measurement.liveShown = [this] {
+        headLink.showRaw();
+        fiera.showValues(); // the fair display at the main window's pace
+    };
     headLink.relaySwitched = relaySwitched;
     testRun.displaysRewritten = [this] { measurement.markAllChanged(); };
     weighing.displaysRewritten = [this] { measurement.markAllChanged(); };
@@ -230,23 +288,33 @@ void TFSkytorq::wire() {
         config.MenuItem18Click();
         headStorage.KConfirmClick(); // the loaded calibration and limits take effect
     });
-    onAction(ui.MenuItem12, [this] { record.SalvataggioProva(false); });
-    onAction(ui.RichiedeCertificato, [this] { record.SalvataggioProva(true); });
+    onAction(ui.MenuItem12, [this] {
+        if (!display.refusedByExample()) record.SalvataggioProva(false);
+    });
+    onAction(ui.RichiedeCertificato, [this] {
+        if (!display.refusedByExample()) record.SalvataggioProva(true);
+    });
     onAction(ui.MenuItem11, [this] { record.MenuItem11Click(); });
     onAction(ui.MenuItem9, [this] { record.MenuItem9Click(); });
-    onAction(ui.ExportCSV, [this] { record.ExportCSVClick(); });
+    onAction(ui.ExportCSV, [this] {
+        if (!display.refusedByExample()) record.ExportCSVClick();
+    });
     onAction(ui.MenuNewWork, [this] { record.MenuNewWorkClick(); });
     onAction(ui.MenuItem19, [this] { record.MenuItem19Click(); });
     onAction(ui.MenuItem23, [this] { record.MenuItem23Click(); });
     onAction(ui.MenuItem26, [this] { record.MenuItem26Click(); });
     onAction(ui.MenuItem24, [this] { record.MenuItem24Click(); });
-    onAction(ui.MenuItem30, [this] { upload.SendDataClick(); });
+    onAction(ui.MenuItem30, [this] {
+        if (!display.refusedByExample()) upload.SendDataClick();
+    });
     connect(ui.ListaFoto, &QTableWidget::cellDoubleClicked, this,
             guarded(s_.dialogs, [this] { record.ListaFotoDblClick(); }));
     ui.Image4->installEventFilter(
         new ClickFilter(ui.Image4, guarded(s_.dialogs, [this] { record.Image4Click(); })));
     // Certificate and charts.
-    onAction(ui.MenuItem14, [this] { certificate.MenuItem14Click(); });
+    onAction(ui.MenuItem14, [this] {
+        if (!display.refusedByExample()) certificate.MenuItem14Click();
+    });
     onClick(ui.Button1, [this] { certificate.Button1Click(); });
     onAction(ui.SalvaImmagine1, [this] { certificate.saveChartImage(1); });
     onAction(ui.SalvaImmagine2, [this] { certificate.saveChartImage(2); });
@@ -313,7 +381,7 @@ void TFSkytorq::FormCreate() {
     formView->show();
 
     bench.app.MODOVISTA = 2;
-    VistaRidottaClick();
+    display.VistaRidottaClick();
 
     headLink.resetAssembly();
     bench.channels.FILTER = 1;
@@ -326,6 +394,7 @@ void TFSkytorq::FormCreate() {
     // Found whatever its letter case; the exit writes it back under the name found.
     config.LeggiDati(QStringLiteral("skytorq.ini"), true);
     calibration.loadHistory();
+    display.schemeChanged(); // the configuration's colours
     record.LeggiCertificato(bench.form.NomeFileCertificato);
 
     if (!bench.form.tnomcliente.isEmpty()) {
@@ -371,6 +440,36 @@ void TFSkytorq::FormCreate() {
     ui.Panel10->setEnabled(true);
 }
 
+void TFSkytorq::Lingua(int index) {
+    if (!languages.has(index)) {
+        const QString text = QStringLiteral("Lingua %1 non disponibile: si usa l'italiano").arg(index);
+        ui.StatusBar1->setPanelText(3, text);
+        shell.AddLogBook(text);
+        index = 0;
+    }
+    if (!languages.install(index)) {
+        // A translation that does not load leaves the program in Italian.
+        shell.AddLogBook(QStringLiteral("Lingua %1 non caricata").arg(index));
+        languages.install(0);
+        index = 0;
+    }
+    bench.app.TIPOLINGUA = static_cast<uint16_t>(index);
+    captions.apply();
+    // The windows hear the change later, from the event queue; the fair display shows it now.
+    if (fiera.window()) fiera.window()->captions.apply();
+    formView->setLanguage(index);
+    formView->show();
+    // The pause button says what a click does now.
+    ui.endtest1->setText(bench.test.MODE == 2
+                             ? shell.tr2(QStringLiteral("Riprendi"), QStringLiteral("Resume"))
+                             : Captions::translated(QStringLiteral("Pausa")));
+}
+
+void TFSkytorq::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) captions.apply();
+}
+
 void TFSkytorq::MenuItem6Click() {
     const bool it = bench.app.TIPOLINGUA != 1;
     const QString device = s_.serial->isOpen() ? ui.StatusBar1->panelText(0) : QString();
@@ -391,6 +490,7 @@ void TFSkytorq::MenuItem6Click() {
 }
 
 void TFSkytorq::FormResize() {
+    if (bench.app.MODOVISTA != 0) return; // the narrow layouts keep their width
     if (!(windowState() & Qt::WindowMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
     // Without a window manager (a kiosk display, a virtual screen) nobody honours the state.
     const QRect available = screen()->availableGeometry();
@@ -417,6 +517,11 @@ void TFSkytorq::MenuItem16Click() {
                                      QStringLiteral("End the test before quit")),
                            QString(), 1);
         return;
+    }
+    if (display.exampleShown()) {
+        // The example's drone never reaches the configuration.
+        ui.MenuItem8->setChecked(false);
+        display.MenuItem8Click();
     }
     shell.ShowProgress(100,
                        shell.tr2(QStringLiteral("Salvataggio file di configurazione"),

@@ -14,13 +14,17 @@
 #include "measure/measurement.h"
 #include "measure/presets_handler.h"
 #include "server/upload.h"
+#include "shell/display_options.h"
 #include "shell/shell.h"
 #include "storage/config_handler.h"
 #include "storage/record_handler.h"
 #include "testrun/history.h"
 #include "testrun/test_run.h"
 #include "testrun/weighing.h"
+#include "ui/captions.h"
+#include "ui/fiera/fiera_view.h"
 #include "ui/form_view.h"
+#include "ui/languages.h"
 #include "ui/main_ui.h"
 
 class TFSkytorq : public QMainWindow {
@@ -45,7 +49,11 @@ public:
     TestRecord record;
     Certificate certificate;
     Upload upload;
+    DisplayOptions display;
+    FieraView fiera;
     std::unique_ptr<FormView> formView;
+    Languages languages;
+    Captions captions;
 
     static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
     QString logBookPath() const;
@@ -59,11 +67,14 @@ public:
     // "?": the information panel with the version, the head's port and the bench's files.
     void MenuItem6Click();
     void EsciVeloceClick();
+    // The language switch: an index without a language is refused, reported and becomes Italian.
+    void Lingua(int index);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void wire();
@@ -72,10 +83,8 @@ private:
     template <class F> void onTimer(QTimer* t, F f);
 
     // Steps of the start-up and exit sequences whose handlers arrive with later parts of the program.
-    void VistaRidottaClick() {}
     // The window's colour scheme applied to the controls.
     void ColoreMisure();
-    void Lingua(int) {}
 
     Services s_;
     bool exiting_ = false;      // the exit sequence is under way

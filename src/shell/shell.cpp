@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "common/log_line.h"
+#include "ui/captions.h"
 #include "ui/main_ui.h"
 
 void Shell::AddLogBook(const QString& text) {
@@ -63,5 +64,15 @@ LogBookWrite Shell::saveLogBook(const QString& path) {
 }
 
 QString Shell::tr2(const QString& italian, const QString& english) const {
-    return bench_.app.TIPOLINGUA == 1 ? english : italian;
+    switch (bench_.app.TIPOLINGUA) {
+    case 0:
+        return italian;
+    case 1:
+        return english;
+    default: {
+        // A further language translates what it knows and speaks English for the rest.
+        const QString t = Captions::translated(italian);
+        return t != italian ? t : english;
+    }
+    }
 }

@@ -16,6 +16,15 @@ const QString kWarning = QStringLiteral("BenchWarning");
 const QString kOperator = QStringLiteral("Operator");
 const QString kServer = QStringLiteral("Server");
 const QString kMeasure = QStringLiteral("Measure");
+const QString kColours = QStringLiteral("Colori");
+// The display scheme as chosen in the "Vista" menu.
+const std::pair<const char*, uint32_t Colours::*> kColourKeys[] = {
+    {"ColoreTesto", &Colours::COLORETESTO},
+    {"ColoreCampiEditabili", &Colours::COLORECAMPIE},
+    {"ColoreCampiNonEditabili", &Colours::COLORECAMPINE},
+    {"ColoreDescrizioni", &Colours::COLOREDESCRIZIONI},
+    {"ColoreSfondo", &Colours::COLORESFONDO},
+};
 
 // Text keys of [Bench] between two numeric groups, in file order.
 struct TextKey {
@@ -122,6 +131,17 @@ public:
         bad(section, key);
         return fallback;
     }
+    // A colour written as "$00BBGGRR".
+    uint32_t colour(const QString& section, const char* key, uint32_t fallback) {
+        const auto v = ini_.value(section, QLatin1String(key));
+        if (!v) return fallback;
+        const QString t = v->trimmed();
+        bool ok = false;
+        const uint32_t c = t.startsWith(QLatin1Char('$')) ? t.mid(1).toUInt(&ok, 16) : 0;
+        if (ok && c <= 0xFFFFFF) return c;
+        bad(section, key);
+        return fallback;
+    }
     void bad(const QString& section, const char* key) {
         report_.badKeys << section + '/' + QLatin1String(key);
     }
@@ -198,6 +218,11 @@ void write(IniFile& ini, const Bench& b, const QString& version, const Regional&
     w.text(kMeasure, "PercorsoCertificati", f.PathFilesCertificati);
     // The service's address belongs to the bench, not to a test: summaries leave it out too.
     if (withPassword) w.text(kServer, "ServerUrl", b.app.ServerUrl);
+    // The bench's own scheme; test summaries travel to other benches without it.
+    if (withPassword)
+        for (const auto& [key, member] : kColourKeys)
+            w.text(kColours, key,
+                   QStringLiteral("$%1").arg(b.colours.*member, 8, 16, QLatin1Char('0')).toUpper());
 }
 
 ConfigRead read(const IniFile& ini, Bench& b, const Regional&) {
@@ -209,7 +234,8 @@ ConfigRead read(const IniFile& ini, Bench& b, const Regional&) {
     measure::Zeroing& z = b.measure.zeroing;
     Reader r(ini, f, report);
 
-    b.app.TIPOLINGUA = static_cast<uint16_t>(r.integer(kInterface, "Lingua", 0, 0, 1));
+    // A language added as a translation file has its own index; the window refuses one it lacks.
+    b.app.TIPOLINGUA = static_cast<uint16_t>(r.integer(kInterface, "Lingua", 0, 0, 99));
     b.measure.inputs.UM = r.integer(kInterface, "UnitaMisura", 0, 0, 1);
     const int page = r.integer(kInterface, "UltimaPagina", 0, 0, 1 << 30);
     b.app.UltimaPagina = page <= 4 ? page : 0; // only the first five pages come back
@@ -252,6 +278,8 @@ ConfigRead read(const IniFile& ini, Bench& b, const Regional&) {
     if (const auto code = ini.value(kMeasure, QStringLiteral("CodCliente"))) f.Progressivo = *code;
     f.NomeFileCertificato = r.text(kMeasure, "UltimoCertificato", "");
     b.app.ServerUrl = r.text(kServer, "ServerUrl", "").trimmed();
+    for (const auto& [key, member] : kColourKeys)
+        b.colours.*member = r.colour(kColours, key, b.colours.*member); // a summary has none
     b.formToCycleInputs();
     return report;
 }

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "common/conversions.h"
+#include "ui/captions.h"
 #include "ui/widgets/labeled_edit.h"
 #include "ui/widgets/string_grid.h"
 
@@ -209,7 +210,7 @@ void FormView::show() {
         const figures::GridTexts& cells = form_.*g.member;
         for (int row = 1; row < g.grid->rowCount(); ++row)
             if (const QString name = figures::cellOf(cells, 0, row); !name.isEmpty())
-                g.grid->setCell(0, row, name);
+                g.grid->setCell(0, row, Captions::translated(name)); // the names are kept in Italian
         for (int col = 1; col < g.grid->colCount(); ++col)
             for (int row = 1; row < g.grid->rowCount(); ++row)
                 g.grid->setCell(col, row, figures::cellOf(cells, col, row));

@@ -43,7 +43,7 @@ TEST_F(Shell, StartUpWithoutLogFileStartsAnEmptyLogBookAndRunsTheRemainingSteps)
     EXPECT_TRUE(w.ui.Panel10->isEnabled());
     EXPECT_EQ(w.bench.test.T, 0u);
     EXPECT_EQ(w.bench.channels.FILTER, 10); // from the filter field, by the drone calculation
-    EXPECT_EQ(w.bench.app.MODOVISTA, 2);
+    EXPECT_EQ(w.bench.app.MODOVISTA, 0);    // the full layout
     EXPECT_TRUE(ts.dialogs.messages.isEmpty());
 }
 
@@ -247,7 +247,7 @@ TEST_F(Shell, ExitRewritesTheWholeConfigurationWithWhatWasRead) {
     const IniFile ini = IniFile::load(path("Skytorq.ini"));
     // Every key of the file in its place; a key the program does not write is gone.
     EXPECT_EQ(ini.sectionNames(),
-              (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure", "Server"}));
+              (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure", "Server", "Colori"}));
     EXPECT_EQ(ini.value("Bench", "SerialPort"), "2");
     EXPECT_EQ(ini.value("Bench", "mCorrente"), "15,601");
     EXPECT_EQ(ini.value("BenchWarning", "Allarm0101"), "500");

@@ -97,7 +97,7 @@ TEST(BenchConfig, KeysAreWrittenInTheFileOrder) {
     IniFile ini;
     benchconfig::write(ini, configured(), "Skytorq 3", Regional::italian());
     EXPECT_EQ(ini.sectionNames(),
-              (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure", "Server"}));
+              (QStringList{"Bench", "Interface", "BenchWarning", "Operator", "Measure", "Server", "Colori"}));
     const QStringList bench = ini.keys("Bench");
     ASSERT_EQ(bench.size(), 55 + 48);
     EXPECT_EQ(bench.mid(0, 6),

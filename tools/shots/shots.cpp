@@ -1,6 +1,7 @@
 // skytorq-shots OUTDIR [--idle]: starts the main window maximised and saves one screenshot per
-// page, with the technicians' pages shown, for the documentation. The window shows a test flown
-// on the simulated head (weighed, started, a minute of flight); --idle shows it with no head.
+// page, with the technicians' pages shown, the fair display and two pages in English, for the
+// documentation. The window shows a test flown on the simulated head (weighed, started, a minute
+// of flight); --idle shows it with no head.
 // Run it under a virtual display of the size wanted.
 //
 // skytorq-shots --test SECONDS OUTDIR: a real test against the head on COM1 (skytorq-headsim):
@@ -224,6 +225,30 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s\n", qPrintable(out.filePath(name)));
+    }
+
+    // The fair display over the test, then the main window in English.
+    const auto shoot = [&](const QString& name) {
+        settle();
+        if (!screen->grabWindow(0).save(out.filePath(name))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(out.filePath(name)));
+        return true;
+    };
+    window.ui.MenuItem25->trigger();
+    for (int i = 0; i < 30; ++i)
+        window.fiera.Timer1Timer();
+    if (!shoot(QStringLiteral("11-Fiera.png"))) return 1;
+    window.fiera.window()->close();
+    window.ui.MenuItem4->trigger();
+    for (const int page : {0, 1}) {
+        window.ui.PageControl1->setCurrentIndex(page);
+        if (!shoot(QStringLiteral("%1-English-%2.png")
+                       .arg(12 + page)
+                       .arg(window.ui.PageControl1->widget(page)->objectName())))
+            return 1;
     }
     return 0;
 }

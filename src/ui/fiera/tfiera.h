@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "ui/captions.h"
 #include "ui/fiera/fiera_ui.h"
 
 class TFiera : public QDialog {
@@ -11,4 +12,8 @@ class TFiera : public QDialog {
 public:
     explicit TFiera(QWidget* parent = nullptr);
     FieraUi ui;
+    Captions captions;
+
+protected:
+    void changeEvent(QEvent* e) override;
 };

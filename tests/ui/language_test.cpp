@@ -1,0 +1,227 @@
+// The window in the program's languages: the translation files, the switch and what it keeps.
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <QChart>
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include "common/ini_file.h"
+#include "common/text_file.h"
+#include "support/window_fixture.h"
+#include "ui/fiera/tfiera.h"
+
+namespace {
+
+struct Entry {
+    QString translation;
+    bool finished = false;
+};
+
+// The messages of a translation file by their Italian text.
+std::map<QString, Entry> readTs(const QString& code) {
+    std::map<QString, Entry> all;
+    QFile file(QStringLiteral(SKYTORQ_I18N "/skytorq_%1.ts").arg(code));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            Entry e;
+            e.finished = type.isEmpty();
+            e.translation = xml.readElementText();
+            all[source] = e;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return all;
+}
+
+class Language : public WindowTest {};
+
+TEST_F(Language, EnglishFileHasAFinishedTextForEveryCaptionOfBothWindows) {
+    TFSkytorq& w = start();
+    TFiera fiera(&w);
+    QStringList shown = w.captions.sources() + fiera.captions.sources();
+    shown.removeDuplicates();
+    ASSERT_GT(shown.size(), 300);
+    const auto en = readTs(QStringLiteral("en"));
+    QStringList missing;
+    for (const QString& s : shown) {
+        const auto it = en.find(s);
+        if (it == en.end() || !it->second.finished || it->second.translation.isEmpty()) missing << s;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "without an English text:\n"
+                                   << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// What a control shows, read the way the operator sees it.
+struct Shown {
+    const char* what;
+    std::function<QString(TFSkytorq&)> read;
+    const char* italian;
+    const char* english;
+};
+
+QString tab(TFSkytorq& w, QWidget* page) {
+    return w.ui.PageControl1->tabText(w.ui.PageControl1->indexOf(page));
+}
+
+const std::vector<Shown>& shownControls() {
+    static const std::vector<Shown> all = {
+        {"page", [](TFSkytorq& w) { return tab(w, w.ui.TabSheet6); }, "Baricentro", "Center of gravity"},
+        {"page", [](TFSkytorq& w) { return tab(w, w.ui.TabSetting); }, "Impostazioni", "Settings"},
+        {"page kept", [](TFSkytorq& w) { return tab(w, w.ui.TabSheet9); }, "Link", "Link"},
+        {"button", [](TFSkytorq& w) { return w.ui.BottoneCalcola->text(); }, "Calcola", "Calculate"},
+        {"group", [](TFSkytorq& w) { return w.ui.GroupBox6->title(); },
+         "Calibrazione celle di carico sui bracci", "Load cells on the arm calibration"},
+        {"grid title", [](TFSkytorq& w) { return w.ui.ALLARMPAR->cell(0, 1); }, "Tensione [mV]",
+         "Voltage [mV]"},
+        {"grid title", [](TFSkytorq& w) { return w.ui.BomDrone->cell(0, 1); }, "Batteria", "Battery"},
+        {"grid title", [](TFSkytorq& w) { return w.ui.BomDrone->cell(0, 6); }, "Frame", "Frame"},
+        {"history title", [](TFSkytorq& w) { return w.ui.GstoricoModel->cell(11, 0); }, "Causa", "Reason"},
+        {"list entry", [](TFSkytorq& w) { return w.ui.TipoTesta->itemText(2); }, "Testa 15K", "Head 15K"},
+        {"menu", [](TFSkytorq& w) { return w.ui.MenuItem5->title(); }, "Vista", "View"},
+        {"menu item", [](TFSkytorq& w) { return w.ui.MenuItem13->text(); }, "Salva cfg", "Save config"},
+        {"menu item, same word", [](TFSkytorq& w) { return w.ui.MenuItem27->text(); }, "Data", "Data"},
+        {"hint", [](TFSkytorq& w) { return w.ui.Power->toolTip(); }, "Alimentazione drone",
+         "Power supply of drone"},
+        {"chart title", [](TFSkytorq& w) { return w.ui.Chart2->chart()->title(); }, "Potenza assorbita [W]",
+         "Electric power [W]"},
+    };
+    return all;
+}
+
+void expectShown(TFSkytorq& w, bool english) {
+    for (const Shown& c : shownControls()) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.italian);
+        EXPECT_EQ(c.read(w), QString::fromUtf8(english ? c.english : c.italian));
+    }
+}
+
+TEST_F(Language, SwitchingToEnglishAndBackRewritesTheCaptions) {
+    TFSkytorq& w = start();
+    w.ui.TipoTesta->setCurrentIndex(2);
+    expectShown(w, false);
+    w.ui.MenuItem4->trigger();
+    EXPECT_EQ(w.bench.app.TIPOLINGUA, 1);
+    expectShown(w, true);
+    EXPECT_EQ(w.ui.TipoTesta->currentIndex(), 2);
+    w.ui.MenuItem3->trigger();
+    EXPECT_EQ(w.bench.app.TIPOLINGUA, 0);
+    expectShown(w, false);
+    EXPECT_EQ(w.ui.TipoTesta->currentIndex(), 2);
+}
+
+TEST_F(Language, MessagesFollowTheLanguage) {
+    TFSkytorq& w = start();
+    w.bench.test.MODE = 1; // the exit refuses during a test
+    QStringList shown;
+    ts.delay.onWait = [&](int) { shown << w.ui.PannelloAttesa->caption(); };
+    w.ui.MenuItem4->trigger();
+    w.ui.MenuItem16->trigger();
+    w.ui.MenuItem3->trigger();
+    w.ui.MenuItem16->trigger();
+    EXPECT_EQ(shown, (QStringList{"End the test before quit", "Terminare il test prima di uscire"}));
+    w.bench.test.MODE = 0;
+}
+
+TEST_F(Language, PauseButtonSaysWhatAClickDoesInTheNewLanguage) {
+    TFSkytorq& w = start();
+    const struct {
+        uint16_t mode;
+        const char* italian;
+        const char* english;
+    } cases[] = {{0, "Pausa", "Pause"}, {1, "Pausa", "Pause"}, {2, "Riprendi", "Resume"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        w.bench.test.MODE = c.mode;
+        w.ui.MenuItem4->trigger();
+        EXPECT_EQ(w.ui.endtest1->text(), QString::fromUtf8(c.english));
+        w.ui.MenuItem3->trigger();
+        EXPECT_EQ(w.ui.endtest1->text(), QString::fromUtf8(c.italian));
+    }
+    w.bench.test.MODE = 0;
+}
+
+TEST_F(Language, AValueWrittenOverACaptionStays) {
+    TFSkytorq& w = start();
+    w.ui.lfrequenzarx->setCaption("RX: 57 s/s");
+    w.ui.MenuItem4->trigger();
+    EXPECT_EQ(w.ui.lfrequenzarx->caption(), "RX: 57 s/s");
+}
+
+TEST_F(Language, ChoiceIsSavedAndComesBackAtStart) {
+    TFSkytorq& w = start();
+    w.ui.MenuItem4->trigger();
+    ASSERT_GE(w.config.SalvaDati("Skytorq.ini"), 0);
+    EXPECT_EQ(IniFile::load(path("Skytorq.ini")).value("Interface", "Lingua").value_or(""), "1");
+    window.reset();
+    TFSkytorq& again = start();
+    EXPECT_EQ(again.bench.app.TIPOLINGUA, 1);
+    expectShown(again, true);
+}
+
+TEST_F(Language, AStoredIndexWithoutALanguageStartsInItalianAndIsReported) {
+    for (const char* stored : {"9", "-1", "65535"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(writeTextLines(path("Skytorq.ini"), {"[Interface]", QStringLiteral("Lingua=") + stored}));
+        TFSkytorq& w = start();
+        EXPECT_EQ(w.bench.app.TIPOLINGUA, 0);
+        expectShown(w, false);
+        const QString reported = w.ui.StatusBar1->panelText(3) + ts.dialogs.messages.join(' ');
+        EXPECT_TRUE(reported.contains("Lingua")) << reported.toStdString();
+        window.reset();
+        ts.dialogs.messages.clear();
+    }
+}
+
+TEST_F(Language, AThirdLanguageIsOneMoreEntryAndFallsBackToItalian) {
+    TFSkytorq& w = start();
+    auto* german = w.findChild<QAction*>("MenuItemLingua2");
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(german->text(), "Deutsch");
+    EXPECT_TRUE(w.ui.MenuItem2->actions().contains(german));
+    german->trigger();
+    EXPECT_EQ(w.bench.app.TIPOLINGUA, 2);
+    EXPECT_EQ(w.ui.MenuItem13->text(), "Konfig. speichern");
+    EXPECT_EQ(w.ui.BottoneCalcola->text(), "Berechnen");
+    EXPECT_EQ(w.ui.ALLARMPAR->cell(0, 1), "Tensione [mV]"); // not in the German file
+    // A message the German file lacks is shown in English.
+    EXPECT_EQ(w.shell.tr2("Salvataggio file di configurazione", "Saving configuration file"),
+              "Saving configuration file");
+    w.ui.MenuItem3->trigger();
+    EXPECT_EQ(w.ui.MenuItem13->text(), "Salva cfg");
+    // A stored German comes back as German.
+    w.bench.app.TIPOLINGUA = 2;
+    ASSERT_GE(w.config.SalvaDati("Skytorq.ini"), 0);
+    window.reset();
+    EXPECT_EQ(start().ui.MenuItem13->text(), "Konfig. speichern");
+    window->Lingua(0);
+}
+
+TEST_F(Language, FairDisplayFollowsTheSwitch) {
+    TFSkytorq& w = start();
+    w.ui.MenuItem25->trigger();
+    ASSERT_NE(w.fiera.window(), nullptr);
+    const FieraUi& f = w.fiera.window()->ui;
+    EXPECT_EQ(f.EForzaZ->labelText(), "Forza Z [Kgf]");
+    w.ui.MenuItem4->trigger();
+    EXPECT_EQ(f.EForzaZ->labelText(), "Strength Z [Kgf]");
+    EXPECT_EQ(f.ChartCorrente->chart()->title(), "Current [A]");
+    EXPECT_EQ(f.Esci->text(), "Exit");
+    EXPECT_EQ(f.LinkData->text(), "Data");
+    EXPECT_EQ(f.Eangolo->labelText(), "Angolo "); // the same in both
+    // Opened in English.
+    TFiera later(&w);
+    EXPECT_EQ(later.ui.ESpintaZ->labelText(), "Wind boost Z [Kgf]");
+    w.ui.MenuItem3->trigger();
+    EXPECT_EQ(f.EForzaZ->labelText(), "Forza Z [Kgf]");
+}
+
+} // namespace
