@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build, the tests and the tools need, from Debian's packages, when missing.
+# Installs what the build, the tests, the fuzzing harnesses and the tools need, from Debian's
+# packages, when missing.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-serialport-dev libqt6opengl6-dev
   libgl-dev libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth x11-apps x11-utils imagemagick poppler-utils socat
+  clang-14 libfuzzer-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
