@@ -4,6 +4,7 @@
 #include <memory>
 #include <QMainWindow>
 
+#include "app/version.h"
 #include "bench/bench.h"
 #include "certificate/figures_handler.h"
 #include "common/services_set.h"
@@ -39,7 +40,7 @@ public:
     TestRecord record;
     std::unique_ptr<FormView> formView;
 
-    static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
+    static QString versionText() { return QStringLiteral(SKYTORQ_VERSION_TEXT); }
     QString logBookPath() const;
     QString configPath() const;
 
