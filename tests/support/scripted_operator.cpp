@@ -2,9 +2,11 @@
 // and event loop) with an operator made of code instead of a person, for tests and the soak test
 // that run it as a process and kill it, unplug its head or watch its memory.
 //
-//   skytorq-scripted [--start-test] [--answer yes|no] [--quit]
+//   skytorq-scripted [--start-test] [--bench-steps] [--answer yes|no] [--quit]
 //
 //   --start-test   once the head streams: the drone's battery entered, weighed, Start pressed
+//   --bench-steps  the history's steps of a long test (a row every second, and when a value moves
+//                  by 1 V, 5 A, 50 mN/W or 500 gf) instead of the empty table's row a frame
 //   --answer A     the answer to every question (default yes); questions and messages are printed
 //   --quit         after the start-up, leave through the quick exit (a clean exit)
 //
@@ -58,16 +60,20 @@ public:
 int main(int argc, char** argv) {
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
-    bool startTest = false, yes = true, quit = false;
+    bool startTest = false, benchSteps = false, yes = true, quit = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--start-test")) {
             startTest = true;
+        } else if (!std::strcmp(argv[i], "--bench-steps")) {
+            benchSteps = true;
         } else if (!std::strcmp(argv[i], "--quit")) {
             quit = true;
         } else if (!std::strcmp(argv[i], "--answer") && i + 1 < argc) {
             yes = !std::strcmp(argv[++i], "yes");
         } else {
-            std::fprintf(stderr, "usage: skytorq-scripted [--start-test] [--answer yes|no] [--quit]\n");
+            std::fprintf(
+                stderr,
+                "usage: skytorq-scripted [--start-test] [--bench-steps] [--answer yes|no] [--quit]\n");
             return 2;
         }
     }
@@ -98,6 +104,15 @@ int main(int argc, char** argv) {
             w.ui.tcapbattdrone->setText(QStringLiteral("5000"));
             w.ui.Bcatturapeso->click();
             w.ui.start->click();
+            if (benchSteps) {
+                // Set on the state: the drone calculation that would take them from the alarm
+                // table stops early without the drone's whole data.
+                measure::Limits& l = w.bench.measure.limits;
+                l.DELTATENSIONE = 1000;
+                l.DELTACORRENTE = 5000;
+                l.DELTAFORZA = l.DELTAFORZAX = l.DELTAFORZAY = 500;
+                l.DELTATEMPO = 1;
+            }
             say(w.bench.testActive() ? QStringLiteral("test started") : QStringLiteral("test not started"));
         }
     });

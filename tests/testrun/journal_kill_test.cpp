@@ -73,12 +73,13 @@ TEST(JournalKill, AKilledTestComesBackWithEveryRowItHadWritten) {
         ASSERT_TRUE(program.waitFor(QStringLiteral("^test started$")))
             << program.out.join('\n').toStdString();
         // A few rows written, then the cut.
-        for (;;) {
+        for (int second = 0; second < 30; ++second) {
             const auto rows = program.waitFor(QStringLiteral("^status T=\\d+ rows=(\\d+) mode=1"));
             ASSERT_TRUE(rows) << program.out.join('\n').toStdString();
             rowsBeforeKill = rows->toInt();
             if (rowsBeforeKill >= 3) break;
         }
+        ASSERT_GE(rowsBeforeKill, 3) << program.out.join('\n').toStdString();
         program.kill();
         ASSERT_TRUE(program.waitForFinished(5000));
         EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
