@@ -34,7 +34,6 @@ public:
     void dropJournal();
     // At start-up: a journal left behind is offered back. True when its rows were restored.
     bool offerRecovery();
-    const JournalWriter& journal() const { return journal_; }
 
 private:
     MiddleColumnUi& middle_;
