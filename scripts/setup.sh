@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build, the tests and the tools need, from Debian's packages, when missing.
+# Installs what the build, the tests, the fuzzing harnesses, the package and the tools need, from
+# Debian's packages, when missing.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
@@ -7,6 +8,8 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   libgl-dev libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth x11-apps x11-utils imagemagick poppler-utils socat
+  clang-14 libfuzzer-14-dev
+  dpkg-dev file gzip
 )
 missing=()
 for p in "${packages[@]}"; do

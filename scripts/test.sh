@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless; then the whole suite again in
-# a second build with AddressSanitizer and UndefinedBehaviorSanitizer.
-# SKYTORQ_SANITIZER_RUN=0 skips the second build (a quicker run while working).
+# a second build with AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzzing harness
+# for 20 s (scripts/fuzz.sh).
+# SKYTORQ_SANITIZER_RUN=0 skips the second build, SKYTORQ_FUZZ_RUN=0 the fuzzing (quicker runs
+# while working).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -15,4 +17,9 @@ if [ "${SKYTORQ_SANITIZER_RUN:-1}" != 0 ]; then
   SKYTORQ_BUILD_DIR=$sanitize SKYTORQ_BUILD_TYPE=Debug \
     "$root/scripts/build.sh" -DSKYTORQ_SANITIZE=ON -DSKYTORQ_BENCH=OFF "$@"
   (cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j "$(nproc)")
+fi
+
+if [ "${SKYTORQ_FUZZ_RUN:-1}" != 0 ]; then
+  echo "== The fuzzing harnesses, 20 s each"
+  "$root/scripts/fuzz.sh" 20
 fi

@@ -438,6 +438,11 @@ void TFSkytorq::FormCreate() {
 
     ui.RichiedeCertificato->setVisible(true);
     ui.Panel10->setEnabled(true);
+
+    // A test cut short by a crash or a power cut left its rows in the journal.
+    if (history.offerRecovery())
+        shell.AddLogBook(
+            QStringLiteral("Test interrotto recuperato: %1 righe").arg(bench.history.PUNTATORESTORICO));
 }
 
 void TFSkytorq::Lingua(int index) {
@@ -543,6 +548,7 @@ void TFSkytorq::MenuItem16Click() {
         shell.AddLogBook(QStringLiteral("Configurazione non salvata: ") + configPath());
     }
     exiting_ = true;
+    history.dropJournal();
     shell.AddLogBook(QStringLiteral("Termine programma"));
     // Each message stays up for its time while the window goes on living; the next step follows it.
     shell.ShowProgress(
@@ -601,6 +607,7 @@ void TFSkytorq::MenuItem16Click() {
 
 void TFSkytorq::EsciVeloceClick() {
     exiting_ = true;
+    history.dropJournal();
     closeAllowed_ = true;
     s_.processExit->exit(0);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <QMainWindow>
 
+#include "app/version.h"
 #include "bench/bench.h"
 #include "certificate/certificate_handler.h"
 #include "certificate/figures_handler.h"
@@ -55,7 +56,7 @@ public:
     Languages languages;
     Captions captions;
 
-    static QString versionText() { return QStringLiteral("Skytorq  Rel.3.0  12/2/2018"); }
+    static QString versionText() { return QStringLiteral(SKYTORQ_VERSION_TEXT); }
     QString logBookPath() const;
     QString configPath() const;
 

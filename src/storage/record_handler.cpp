@@ -91,6 +91,7 @@ void TestRecord::showDisplays(const RecordDisplays& d) {
 }
 
 void TestRecord::markSaved() {
+    history_.dropJournal(); // the rows are on disk, or replaced by a record's
     savedPointer_ = bench_.history.PUNTATORESTORICO;
     savedRows_ = misure_.GstoricoModel->dataRowCount();
 }

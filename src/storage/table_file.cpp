@@ -1,5 +1,6 @@
 #include "storage/table_file.h"
 
+#include <algorithm>
 #include <QStringDecoder>
 
 #include "common/text_file.h"
@@ -62,8 +63,9 @@ Table read(QByteArrayView bytes) {
                       .arg(QString::fromUtf8(countLine.first(std::min<qsizetype>(60, countLine.size()))));
         return t;
     }
-    // A file that holds as many rows as it announces (a foreign writer) keeps them all.
-    const qsizetype rows = std::min<qsizetype>(present, count);
+    // A file that holds as many rows as it announces (a foreign writer) keeps them all, up to what a
+    // history holds: a 65535th row is left in the file, as the older readers (count - 1) leave it.
+    const qsizetype rows = std::min<qsizetype>({present, count, HistoryModel::MaxDataRows});
     t.rows.reserve(size_t(rows));
     for (qsizetype i = 0; i < rows; ++i) {
         QByteArrayView line = lines[size_t(i + 3)];

@@ -1,5 +1,6 @@
 #include "testrun/history.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -29,6 +30,15 @@ void History::AddStorico(const QString& cause) {
     model.setRowTexts(static_cast<int>(r), historyRow(s_.clock->now(), s_.clock->regional(), bench_.test.T,
                                                       m.live, m.forces, cause));
     recordLastRow(h, bench_.test.T, m.live, m.forces);
+    if (journal_.active() && !journal_.append(static_cast<int>(r), model.packedRow(static_cast<int>(r))) &&
+        !journalTold_) {
+        // Told once: the test goes on, its rows are only in the window until saved.
+        journalTold_ = true;
+        s_.dialogs->message(bench_.app.TIPOLINGUA == 0
+                                ? QStringLiteral("Giornale dello storico non scritto: ") + journal_.error()
+                                : QStringLiteral("History journal not written: ") + journal_.error(),
+                            Dialogs::Icon::Warning);
+    }
     // While a test runs the newest row stays in view, unless the operator scrolled up to read.
     if (bench_.testActive()) {
         QScrollBar* bar = misure_.Gstorico->verticalScrollBar();
@@ -57,4 +67,71 @@ void History::Rumore1Change() {
 void History::clear() {
     bench_.history.PUNTATORESTORICO = 0;
     misure_.GstoricoModel->setGridRowCount(1);
+}
+
+void History::clearForTest() {
+    clear();
+    journalTold_ = false;
+    if (!journal_.start(historyjournal::pathIn(bench_.app.CURRENTDIR))) {
+        journalTold_ = true;
+        s_.dialogs->message(bench_.app.TIPOLINGUA == 0
+                                ? QStringLiteral("Giornale dello storico non creato: ") + journal_.error()
+                                : QStringLiteral("History journal not created: ") + journal_.error(),
+                            Dialogs::Icon::Warning);
+    }
+}
+
+void History::dropJournal() {
+    // Only a journal of this session: one found at start-up stays until the operator answers.
+    if (!journal_.path().isEmpty()) journal_.discard();
+}
+
+bool History::offerRecovery() {
+    const QString path = historyjournal::pathIn(bench_.app.CURRENTDIR);
+    QFile file(path);
+    if (!file.exists()) return false;
+    const bool it = bench_.app.TIPOLINGUA == 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        s_.dialogs->message((it ? QStringLiteral("Giornale dello storico non leggibile: %1")
+                                : QStringLiteral("History journal not readable: %1"))
+                                .arg(path + QStringLiteral(": ") + file.errorString()),
+                            Dialogs::Icon::Warning);
+        return false;
+    }
+    historyjournal::Journal j = historyjournal::read(file.readAll());
+    file.close();
+    if (!j.error.isEmpty()) {
+        // Kept aside, never deleted: it may still be read by hand.
+        const QString aside = path + QStringLiteral(".bad");
+        QFile::remove(aside);
+        QFile::rename(path, aside);
+        s_.dialogs->message(
+            (it ? QStringLiteral("Giornale dello storico non riconosciuto (%1), messo da parte come %2")
+                : QStringLiteral("History journal not recognised (%1), set aside as %2"))
+                .arg(j.error, aside),
+            Dialogs::Icon::Warning);
+        return false;
+    }
+    if (j.rows.empty()) {
+        QFile::remove(path);
+        return false;
+    }
+    const int rows = int(j.rows.size());
+    QString text = it ? QStringLiteral("Recuperare il test interrotto?\n%1 righe di storico non salvate")
+                      : QStringLiteral("Recover the interrupted test?\n%1 history rows not saved");
+    text = text.arg(rows);
+    if (j.damagedLines > 0)
+        text += (it ? QStringLiteral(" (%1 righe danneggiate saltate)")
+                    : QStringLiteral(" (%1 damaged lines skipped)"))
+                    .arg(j.damagedLines);
+    if (!s_.dialogs->question(QStringLiteral("Skytorq"), text)) {
+        QFile::remove(path);
+        return false;
+    }
+    misure_.GstoricoModel->replaceRows(std::move(j.rows));
+    bench_.history.PUNTATORESTORICO = uint32_t(rows);
+    // The rows stay journaled until they are saved or the program ends cleanly.
+    journalTold_ = false;
+    journal_.resume(path);
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include "bench/bench.h"
 #include "common/services_set.h"
+#include "storage/history_journal.h"
 
 struct MiddleColumnUi;
 struct MisurePageUi;
@@ -25,10 +26,21 @@ public:
     // An empty history: only the title row.
     void clear();
 
+    // The journal (storage/history_journal.h): a test's rows also go to Skytorq.journal in the
+    // working folder until they are saved or the program exits cleanly.
+    // An empty history for a new test, its rows journaled from now on.
+    void clearForTest();
+    // The rows are safe (saved, replaced by a record, or the program ends cleanly): the journal goes.
+    void dropJournal();
+    // At start-up: a journal left behind is offered back. True when its rows were restored.
+    bool offerRecovery();
+
 private:
     MiddleColumnUi& middle_;
     MisurePageUi& misure_;
     Bench& bench_;
     Services s_;
     bool fullTold_ = false;
+    bool journalTold_ = false;
+    JournalWriter journal_;
 };

@@ -5,10 +5,15 @@
 namespace {
 constexpr char Sep = '\t';
 
+// TAB separates the cells of a row; CR and LF end rows in the table file and the export. A cell
+// holding any of them (typed into the grid, pasted) would shift or split the row there.
 QString cleaned(const QString& text) {
-    if (!text.contains(QLatin1Char(Sep))) return text;
+    const auto breaks = [](QChar c) {
+        return c == QLatin1Char(Sep) || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    };
+    if (std::none_of(text.begin(), text.end(), breaks)) return text;
     QString t = text;
-    t.replace(QLatin1Char(Sep), QLatin1Char(' '));
+    std::replace_if(t.begin(), t.end(), breaks, QLatin1Char(' '));
     return t;
 }
 

@@ -28,8 +28,8 @@ public:
     // Cuts or extends the history to n grid rows (n - 1 data rows); new rows are empty.
     void setGridRowCount(int n);
     QString cell(int col, int row) const;
-    // Writing outside the grid does nothing. A TAB in the text becomes a space, since TAB separates
-    // the fields of a row here and in the table file.
+    // Writing outside the grid does nothing. A TAB, CR or LF in the text becomes a space, since TAB
+    // separates the fields of a row and CR LF ends it, here, in the table file and in the export.
     void setCell(int col, int row, const QString& text);
     QStringList rowTexts(int row) const;
     void setRowTexts(int row, const QStringList& texts);

@@ -71,7 +71,7 @@ void TestRun::startClick() {
         misure_.tmisdata->setText(now.date().toString(regional.shortDate));
         misure_.tmisora->setText(now.time().toString(regional.shortTime));
         m.live.PERDITECENTRALINA = m.live.POTENZA;
-        history_.clear();
+        history_.clearForTest();
         bench_.test.T = 0;
         m.live.CORRENTEMAX = 0;
         bench_.test.CAPACITA = 0;

@@ -63,6 +63,35 @@ TEST(TableFile, EveryRowIsWrittenAndReadBackWhateverItsCells) {
     EXPECT_EQ(rowsOf(t), expected);
 }
 
+// Found by fuzzing the export: a cell holding a line break split its row into two lines.
+TEST(TableFile, ACellWithALineBreakStaysOneLineInBothFiles) {
+    QStringList broken = row(1);
+    broken[11] = "Nota\r\nseconda riga";
+    broken[0] = "12/02/2018\n15:30";
+    const auto h = historyOf({broken, row(2)});
+    const QList<QByteArray> csv = tablefile::csv(*h).split('\n');
+    ASSERT_EQ(csv.size(), 4);
+    EXPECT_EQ(csv[1].split('\t').size(), 12);
+    EXPECT_TRUE(csv[1].endsWith("Nota  seconda riga\r"));
+    const tablefile::Table t = tablefile::read(tablefile::write("Prova.skt", *h, 2));
+    ASSERT_TRUE(t.error.isEmpty()) << t.error.toStdString();
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(rowsOf(t)[0][0], "12/02/2018 15:30");
+    EXPECT_EQ(rowsOf(t)[1], row(2));
+}
+
+// A foreign file holding as many rows as it announces, at the largest count: the history keeps
+// what it can hold, as the older readers did.
+TEST(TableFile, AFileBeyondTheHistoryLoadsWhatTheHistoryHolds) {
+    QByteArray bytes = "Tabella dati Skytorq\r\nNome file: x\r\nNumero righe: 65535\r\n";
+    for (int r = 1; r <= 65535; ++r)
+        bytes += QByteArray::number(r) + "\t\t\t\t\t\t\t\t\t\t\tDTempo\t\r\n";
+    const tablefile::Table t = tablefile::read(bytes);
+    ASSERT_TRUE(t.error.isEmpty()) << t.error.toStdString();
+    ASSERT_EQ(t.rows.size(), size_t(HistoryModel::MaxDataRows));
+    EXPECT_TRUE(t.rows.back().startsWith("65534\t"));
+}
+
 TEST(TableFile, FilesOfOlderProgramsLoadWhole) {
     // P on line 3 and P - 1 rows; LF or CR LF; a last cell without its TAB; a short row.
     const QByteArray old = "Tabella dati Skytorq\r\nNome file: C:\\x\\A.skt\r\nNumero righe: 4\r\n"

@@ -118,6 +118,25 @@ TEST(HistoryModel, TabsInATextCannotShiftTheColumns) {
     EXPECT_EQ(m.rowTexts(1).size(), 12);
 }
 
+// A line break typed or pasted into a cell would split the row in the table file and the export.
+TEST(HistoryModel, LineBreaksInATextCannotSplitTheRow) {
+    const struct {
+        const char* text;
+        const char* kept;
+    } cases[] = {
+        {"a\nb", "a b"}, {"a\rb", "a b"}, {"a\r\nb", "a  b"}, {"\t\n\r", "   "}, {"Forza Z", "Forza Z"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        HistoryModel m;
+        m.appendRow(row(QString::fromLatin1(c.text)));
+        m.setCell(0, 1, QString::fromLatin1(c.text));
+        EXPECT_EQ(m.cell(11, 1), QString::fromLatin1(c.kept));
+        EXPECT_EQ(m.cell(0, 1), QString::fromLatin1(c.kept));
+        EXPECT_FALSE(m.packedRow(1).contains('\n') || m.packedRow(1).contains('\r'));
+        EXPECT_EQ(m.rowTexts(1).size(), 12);
+    }
+}
+
 TEST(HistoryModel, TextOutsideAsciiSurvives) {
     HistoryModel m;
     m.appendRow(row(QStringLiteral("Rumorosità 45°")));
