@@ -34,8 +34,14 @@ for name in "${harnesses[@]}"; do
     echo "   $execs executions, no finding (scratch corpus: $(find "$scratch" -type f | wc -l) inputs)"
   else
     status=1
-    echo "   FINDING: see $log" >&2
-    grep -E 'ERROR|property failed|runtime error|Test unit written' "$log" | head -5 >&2 || true
+    if grep -q 'Test unit written' "$log"; then
+      echo "   FINDING: see $log" >&2
+      grep -E 'ERROR|property failed|runtime error|Test unit written' "$log" | head -5 >&2 || true
+    else
+      # No failing input: the run was stopped from outside (a signal, the memory limit).
+      echo "   stopped before its time without a failing input: see $log" >&2
+      tail -3 "$log" >&2
+    fi
   fi
 done
 exit $status
