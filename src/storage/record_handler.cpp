@@ -141,7 +141,7 @@ void TestRecord::SalvataggioProva(bool) {
     bench_.form.NomeFileCertificato = name;
     say(30, QStringLiteral("Salvataggio file di riepilogo"), QStringLiteral("Summary file saving (.skr)"),
         QString(), 0);
-    IniFile ini = IniFile::load(summary); // the Part updates the summary in place: other keys stay
+    IniFile ini = IniFile::load(summary); // the summary is updated in place: keys other programs wrote stay
     recordsummary::write(ini, bench_, displays(), version, s_.clock->regional());
     if (const WriteResult r = ini.save(summary); !r) return failed(r);
     say(50, QStringLiteral("Salvataggio file tabella (.skt)"), QStringLiteral("Table file saving (.skt)"),

@@ -82,7 +82,7 @@ TEST_F(Records, ASavedTestComesBackAfterNewWorkWithEveryField) {
         << said.join("\n").toStdString();
     EXPECT_FALSE(readTextLines(certificati("Prova A.skr"))->join("\n").contains("password"));
 
-    // CSV: one line per history row, the Part's twelve columns, as a spreadsheet import splits it.
+    // CSV: one line per history row, the history's twelve columns, as a spreadsheet import splits it.
     w.ui.ExportCSV->trigger();
     const auto csv = readTextLines(path("Prova A.csv"));
     ASSERT_TRUE(csv.has_value());
