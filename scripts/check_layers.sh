@@ -13,7 +13,7 @@ window_side() {
     headlink/head_link.* | headlink/head_storage.* | headlink/qt_serial_port.*) return 0 ;;
     measure/measurement.* | measure/calibration_handler.* | measure/presets_handler.*) return 0 ;;
     certificate/figures_handler.*) return 0 ;;
-    certificate/certificate_handler.* | certificate/page_painter.* | certificate/print_target.h) return 0 ;;
+    certificate/certificate_handler.* | certificate/page_painter.* | certificate/print_preview.* | certificate/print_target.h) return 0 ;;
     testrun/history.h | testrun/history.cpp | testrun/test_run.* | testrun/weighing.*) return 0 ;;
     storage/config_handler.* | storage/record_handler.*) return 0 ;;
     server/upload.h | server/upload.cpp | server/qt_http_poster.*) return 0 ;;

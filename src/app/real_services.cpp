@@ -1,6 +1,6 @@
 #include "app/real_services.h"
 
-#include "certificate/page_painter.h"
+#include "certificate/print_preview.h"
 
 #include <algorithm>
 #include <QTimer>
@@ -11,8 +11,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QPrintPreviewDialog>
 #include <QThread>
 #include <vector>
 
@@ -115,33 +113,7 @@ void EventLoopExit::exit(int code) {
 }
 
 void PreviewPrintTarget::print(std::shared_ptr<const certificate::Document> doc, Done done) {
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(doc->title());
-    // The layout counts from the paper's corner; the painter knows the printable area.
-    printer->setFullPage(true);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    auto* preview = new QPrintPreviewDialog(printer.get(), parent_);
+    auto* preview = new certificate::PrintPreview(std::move(doc), std::move(done), parent_);
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setWindowTitle(doc->title());
-    auto painted = std::make_shared<certificate::PaintResult>();
-    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
-                     [doc, painted](QPrinter* p) { *painted = certificate::paintDocument(*p, *doc); });
-    // The preview is accepted only after its print button sent the pages to the printer chosen.
-    QObject::connect(preview, &QDialog::finished, preview, [printer, painted, done](int result) {
-        Outcome o;
-        if (result != QDialog::Accepted) {
-            done(o);
-            return;
-        }
-        o.destination = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
-                                                                       : printer->printerName();
-        o.state = *painted ? Outcome::State::Printed : Outcome::State::Failed;
-        o.error = painted->error;
-        if (o.state == Outcome::State::Printed && printer->printerState() == QPrinter::Error) {
-            o.state = Outcome::State::Failed;
-            o.error = QStringLiteral("the printer reported an error");
-        }
-        done(o);
-    });
     preview->open();
 }

@@ -98,9 +98,23 @@ private:
     uint32_t colour_ = 0xFFFFFFFF;
 };
 
+QFont pageFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    // No ligatures: "fi" stays two letters for whoever searches or copies the PDF's text.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 } // namespace
 
-PaintResult paintDocument(QPagedPaintDevice& device, const Document& doc) {
+void paintPage(QPainter& painter, const Document& doc, int index) {
+    const QFont font = pageFont();
+    painter.setFont(font);
+    PagePainter(painter, font).paint(doc.page(index));
+}
+
+PaintResult paintDocument(QPagedPaintDevice& device, const Document& doc, const PageDone& pageDone) {
     QPainter painter;
     if (!painter.begin(&device)) return {QStringLiteral("the device refused to begin the document")};
     const int dpi = std::max(1, device.logicalDpiX());
@@ -112,10 +126,7 @@ PaintResult paintDocument(QPagedPaintDevice& device, const Document& doc) {
                  paperHeight = full.height() * double(Dpi) / dpi;
     const double fit = std::min({1.0, paperWidth / PageWidth, paperHeight / PageHeight});
     const double scale = double(dpi) / Dpi * fit;
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    // No ligatures: "fi" stays two letters for whoever searches or copies the PDF's text.
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    const QFont font = pageFont();
     painter.setFont(font);
     PagePainter pages(painter, font);
     for (int i = 0; i < doc.pageCount(); ++i) {
@@ -128,6 +139,10 @@ PaintResult paintDocument(QPagedPaintDevice& device, const Document& doc) {
         painter.scale(scale, scale);
         painter.setRenderHint(QPainter::Antialiasing);
         pages.paint(doc.page(i));
+        if (pageDone && !pageDone(i + 1)) {
+            painter.end();
+            return {QStringLiteral("stopped after page %1 of %2").arg(i + 1).arg(doc.pageCount())};
+        }
     }
     if (!painter.end()) return {QStringLiteral("the device did not finish the document")};
     return {};
