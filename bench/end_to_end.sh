@@ -6,6 +6,7 @@
 #   bench/end_to_end.sh                 # uses build/, builds what is missing (Release)
 #   BUILD_DIR=/path/to/build bench/end_to_end.sh
 #   RUN_SECONDS=60 bench/end_to_end.sh
+#   PROFILE=/tmp/e2e.perf bench/end_to_end.sh   # also records where the time goes (perf report -i)
 #
 # Everything happens in a temporary folder: the program's working folder and the port-link folder,
 # so a simulator or a program already running on this machine is not disturbed.
@@ -86,7 +87,11 @@ sim_state | grep -q 'program connected' || echo "warning: the program has not op
 t0=$(date +%s.%N)
 c0=$(cpu_ticks)
 f0=$(frames_sent)
-sleep "$seconds"
+if [[ -n "${PROFILE:-}" ]]; then
+    perf record -q --call-graph dwarf,16384 -F 999 -p "$app_pid" -o "$PROFILE" -- sleep "$seconds" 2>/dev/null
+else
+    sleep "$seconds"
+fi
 t1=$(date +%s.%N)
 c1=$(cpu_ticks)
 f1=$(frames_sent)

@@ -60,7 +60,7 @@ int64_t SystemClock::monotonicMs() const {
 }
 
 Regional SystemClock::regional() const {
-    return Regional::fromLocale(QLocale::system());
+    return regional_;
 }
 
 void TimerDelay::after(int milliseconds, std::function<void()> then) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QWidget>
 
 #include "certificate/print_target.h"
@@ -26,6 +27,8 @@ public:
     int64_t monotonicMs() const override;
 
 private:
+    // The system's settings are read once: a frame's numbers are read with them 90 times a second.
+    Regional regional_ = Regional::fromLocale(QLocale::system());
     QElapsedTimer monotonic_ = started();
     static QElapsedTimer started() {
         QElapsedTimer t;

@@ -496,11 +496,7 @@ void TFSkytorq::MenuItem6Click() {
 
 void TFSkytorq::FormResize() {
     if (bench.app.MODOVISTA != 0) return; // the narrow layouts keep their width
-    if (!(windowState() & Qt::WindowMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
-    // Without a window manager (a kiosk display, a virtual screen) nobody honours the state.
-    const QRect available = screen()->availableGeometry();
-    if (frameGeometry().size() != available.size() && size().width() < available.width())
-        setGeometry(available);
+    DisplayOptions::maximize(this);
 }
 
 void TFSkytorq::showEvent(QShowEvent* e) {

@@ -206,17 +206,15 @@ HeadLink::Outcome HeadLink::decodeAndApply(std::string_view frame) {
 
 void HeadLink::applyMeasurementTexts(const MeasurementFrame& m) {
     // Kept for the next showing: the raw table and the rate reach the screen with the live values.
-    rawTexts_.resize(m.texts);
-    for (int i = 0; i < m.texts; ++i)
-        rawTexts_[i] = m.text(i);
+    rawFrame_ = m;
     rawChanged_ = true;
 }
 
 void HeadLink::showRaw() {
     if (rawChanged_) {
         rawChanged_ = false;
-        for (int i = 0; i < rawTexts_.size(); ++i)
-            linkPage_.StringGrid2->setCell(1, i + 1, rawTexts_[i]);
+        for (int i = 0; i < rawFrame_.texts; ++i)
+            linkPage_.StringGrid2->setCell(1, i + 1, rawFrame_.text(i));
     }
     const QString rate = QStringLiteral("RX: %1 s/s").arg(bench_.link.CSPEED);
     if (middle_.lfrequenzarx->caption() != rate) middle_.lfrequenzarx->setCaption(rate);

@@ -114,7 +114,8 @@ private:
     Services s_;
     LinkPoll poll_;
     int badFrames_ = 0;
-    QStringList rawTexts_;
+    // The last measurement frame, made into texts only when shown: most frames are never seen.
+    MeasurementFrame rawFrame_;
     bool rawChanged_ = false;
     // A modal box opened while a frame is handled lets the timers run: a poll must not start
     // inside a poll, nor the watchdog reopen the port under it.

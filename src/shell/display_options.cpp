@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QScreen>
 
 #include "ui/colour.h"
 #include "ui/main_ui.h"
@@ -61,6 +62,16 @@ void DisplayOptions::chooseColour(int which) {
     if (schemeChanged) schemeChanged();
 }
 
+void DisplayOptions::maximize(QWidget* window) {
+    if (!(window->windowState() & Qt::WindowMaximized))
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    if (!window->isVisible()) return;
+    // Without a window manager (a kiosk display, a virtual screen) nobody honours the state.
+    const QRect available = window->screen()->availableGeometry();
+    if (window->frameGeometry().size() != available.size() && window->width() < available.width())
+        window->setGeometry(available);
+}
+
 void DisplayOptions::VistaRidottaClick() {
     QWidget* left = ui_.content->findChild<QWidget*>(QStringLiteral("LeftColumn"));
     QWidget* middle = ui_.content->findChild<QWidget*>(QStringLiteral("MiddleColumn"));
@@ -78,6 +89,7 @@ void DisplayOptions::VistaRidottaClick() {
     ui_.PannelloAttesa->resize(next == 0 ? 1200 : 832, ui_.PannelloAttesa->height());
     if (next == 0) {
         window_->showMaximized();
+        maximize(window_);
     } else if (window_->isVisible()) {
         // A narrow window, so that another program fits beside it.
         window_->showNormal();

@@ -34,6 +34,8 @@ public:
     void chooseColour(int which);
     // F6: full window, pages only, live values only, and round again.
     void VistaRidottaClick();
+    // Maximized, and as large as the screen where no window manager makes it so.
+    static void maximize(QWidget* window);
     // "Esempio": the example screen on; off puts back everything it replaced.
     void MenuItem8Click();
     bool exampleShown() const { return saved_.has_value(); }
