@@ -211,7 +211,12 @@ void HeadLink::applyMeasurementTexts(const MeasurementFrame& m) {
 }
 
 void HeadLink::showRaw() {
-    if (rawChanged_) {
+    // The raw table is on a page of its own: written when that page is shown.
+    if (!rawWatched_) {
+        rawWatched_ = true;
+        rawAppears_.watch(linkPage_.StringGrid2);
+    }
+    if (rawChanged_ && linkPage_.StringGrid2->isVisibleTo(linkPage_.StringGrid2->window())) {
         rawChanged_ = false;
         for (int i = 0; i < rawFrame_.texts; ++i)
             linkPage_.StringGrid2->setCell(1, i + 1, rawFrame_.text(i));

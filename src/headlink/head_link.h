@@ -13,6 +13,7 @@
 #include "headlink/link_poll.h"
 #include "headlink/serial_port.h"
 #include "shell/shell.h"
+#include "ui/appear_watcher.h"
 
 struct MenuUi;
 struct MiddleColumnUi;
@@ -117,6 +118,8 @@ private:
     // The last measurement frame, made into texts only when shown: most frames are never seen.
     MeasurementFrame rawFrame_;
     bool rawChanged_ = false;
+    AppearWatcher rawAppears_{[this](const QWidget*) { showRaw(); }};
+    bool rawWatched_ = false; // the page is built after the handlers
     // A modal box opened while a frame is handled lets the timers run: a poll must not start
     // inside a poll, nor the watchdog reopen the port under it.
     bool polling_ = false;

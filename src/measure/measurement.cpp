@@ -9,6 +9,7 @@
 
 #include "bench/bench_engine.h"
 #include "measure/grid_colours.h"
+#include "ui/appear_watcher.h"
 #include "ui/main_ui.h"
 #include "ui/measures_delegate.h"
 #include "ui/scheme_paint.h"
@@ -40,12 +41,16 @@ void Measurement::attach(QWidget* window) {
         }
     }
 
-    for (const Target& t : targets_) {
-        QWidget* w = t.grid   ? static_cast<QWidget*>(t.grid)
-                     : t.edit ? static_cast<QWidget*>(t.edit)
-                              : static_cast<QWidget*>(t.label);
-        if (w && std::find(liveWidgets_.begin(), liveWidgets_.end(), w) == liveWidgets_.end())
+    appearWatcher_ = std::make_unique<AppearWatcher>([this](const QWidget* w) { writeUnshown(w); });
+    for (Target& t : targets_) {
+        t.widget = t.grid   ? static_cast<QWidget*>(t.grid)
+                   : t.edit ? static_cast<QWidget*>(t.edit)
+                            : static_cast<QWidget*>(t.label);
+        QWidget* w = t.widget;
+        if (w && std::find(liveWidgets_.begin(), liveWidgets_.end(), w) == liveWidgets_.end()) {
             liveWidgets_.push_back(w);
+            appearWatcher_->watch(w);
+        }
     }
     lastFrameMs_ = s_.clock->monotonicMs();
 
@@ -183,6 +188,7 @@ void Measurement::showLive() {
     if (liveShown) liveShown();
     const measure::CycleResult& r = cycle_.result();
     cycle_.display().takeChanged([this](Slot slot, const QString& text) { write(slot, text); });
+    writeUnshown();
     const int spintaColour = r.spintaNegative ? 1 : 0;
     if (spintaColour != spintaColour_) {
         spintaColour_ = spintaColour;
@@ -214,6 +220,14 @@ void Measurement::snapshot(int column) {
 
 void Measurement::write(Slot slot, const QString& text) {
     const Target& t = targets_[static_cast<size_t>(slot)];
+    const auto i = static_cast<size_t>(slot);
+    // Most of the controls are on pages the operator is not looking at: theirs are written when
+    // they appear.
+    if (t.widget && window_ && !t.widget->isVisibleTo(window_)) {
+        unshown_.set(i);
+        return;
+    }
+    unshown_.reset(i);
     if (t.grid) {
         t.grid->setCell(t.column, t.row, text);
     } else if (t.edit) {
@@ -221,6 +235,13 @@ void Measurement::write(Slot slot, const QString& text) {
     } else if (t.label) {
         if (t.label->text() != text) t.label->setText(text);
     }
+}
+
+void Measurement::writeUnshown(const QWidget* appeared) {
+    if (unshown_.none()) return;
+    for (size_t i = 0; i < unshown_.size(); ++i)
+        if (unshown_.test(i) && (!appeared || targets_[i].widget == appeared))
+            write(static_cast<Slot>(i), cycle_.display().text(static_cast<Slot>(i)));
 }
 
 void Measurement::showAlarm(const measure::CycleResult& r) {

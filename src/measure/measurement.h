@@ -4,14 +4,17 @@
 // clicks and freeze buttons; the alarm table defaults and the colour scheme of the controls.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <QString>
 #include <vector>
 
 #include "bench/bench.h"
 #include "common/services_set.h"
 #include "measure/live_cycle.h"
+#include "ui/appear_watcher.h"
 
 class QLabel;
 class QLineEdit;
@@ -79,6 +82,7 @@ private:
         StringGrid* grid = nullptr;
         QLineEdit* edit = nullptr;
         QLabel* label = nullptr;
+        QWidget* widget = nullptr; // whichever of the three it is
         int column = -1, row = -1;
     };
     bool timeToShow() const;
@@ -87,6 +91,9 @@ private:
     // The live column of this frame into the "Nom." (2) or "Max" (3) column.
     void snapshot(int column);
     void write(measure::Slot slot, const QString& text);
+    // The texts that changed while their control was on a page not shown, into the controls that
+    // are shown now (all of them, or those of `appeared`).
+    void writeUnshown(const QWidget* appeared = nullptr);
     void showAlarm(const measure::CycleResult& r);
     void readFieldsNow();
     void connectFields();
@@ -102,6 +109,8 @@ private:
     Services s_;
     measure::LiveCycle cycle_;
     std::array<Target, measure::kSlotCount> targets_{};
+    std::bitset<measure::kSlotCount> unshown_;
+    std::unique_ptr<AppearWatcher> appearWatcher_;
     QWidget* window_ = nullptr;
 
     // What the window shows now, so an unchanged cycle touches no widget.

@@ -127,6 +127,7 @@ TEST_F(HeadLinkWindow, ASilentPortIsLetGoAndTheSearchGoesOn) {
 
 TEST_F(HeadLinkWindow, MeasurementFramesFillTheHeadGridAndCountTheRate) {
     TFSkytorq& w = startWithHeadOn("COM1");
+    showPageOf(w.ui.StringGrid2);
     w.bench.channels.FILTER = 1; // each frame shows as it is
     int cycles = 0;
     const auto measure = w.headLink.frameAccepted;

@@ -13,6 +13,7 @@
 #include "support/port_window.h"
 #include "support/pty_pair.h"
 #include "support/simulator_process.h"
+#include "support/window_fixture.h"
 
 // Last: it defines macros (FF1, ...) that clash with names of the measurement state.
 #include <termios.h>
@@ -89,6 +90,7 @@ TEST_F(LinkOverPty, TheTerminalCarriesTheHeadsLineSettings) {
 
 TEST_F(LinkOverPty, TheSearchFindsTheHeadWhereverItIs) {
     TFSkytorq& w = startOnPorts();
+    showPageOf(w.ui.StringGrid2);
     countFrames();
     // Nothing linked: the start-up search tried every port and ended on the last.
     EXPECT_EQ(panel(0), "COM30");
@@ -302,6 +304,7 @@ protected:
 
 TEST_F(SimulatorSession, AWholeSession) {
     TFSkytorq& w = *window;
+    showPageOf(w.ui.StringGrid2);
     ASSERT_EQ(w.bench.link.COUNTER, 40) << "the start-up found the simulator on COM1";
     EXPECT_EQ(panel(0), "COM1");
 

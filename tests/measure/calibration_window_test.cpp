@@ -17,7 +17,8 @@ class CalibrationWindow : public WindowTest {
 protected:
     TFSkytorq& startBench() {
         TFSkytorq& w = start();
-        w.bench.channels.FILTER = 1; // every frame counts as it is
+        showPageOf(w.ui.TCalibrazione); // where the operator calibrates
+        w.bench.channels.FILTER = 1;    // every frame counts as it is
         ts.delay.onWait = [this](int) {
             shown << window->ui.PannelloAttesa->caption() + "|" + window->ui.Panel6->caption();
         };

@@ -70,6 +70,7 @@ protected:
 
 TEST_F(MeasurementWindow, AFrameReachesGridDisplaysAndReadouts) {
     TFSkytorq& w = startBench();
+    w.show(); // pages not shown are written when they appear
     feed(Reading{});
     EXPECT_EQ(live(1), "12,3");
     EXPECT_EQ(live(2), "20,0");
@@ -85,11 +86,15 @@ TEST_F(MeasurementWindow, AFrameReachesGridDisplaysAndReadouts) {
     EXPECT_EQ(w.ui.DisplaySpinta->text(), "2,50");
     EXPECT_EQ(w.ui.SKSTATUS->cell(1, 0), "12,50");
     EXPECT_EQ(w.ui.SKSTATUS->cell(1, 1), "350");
-    // Calibration page: value = gain x (count - zero).
+    // Calibration page, written as it appears, with no frame since: value = gain x (count - zero).
+    EXPECT_NE(w.ui.Label23->text(), "12345 = ");
+    showPageOf(w.ui.Label23);
     EXPECT_EQ(w.ui.Label23->text(), "12345 = ");
     EXPECT_EQ(w.ui.Label24->text(), "x(12345");
+    showPageOf(w.ui.TF1m);
     EXPECT_EQ(w.ui.TF1m->text(), "500");
     EXPECT_EQ(w.ui.TCalibrazione->cell(4, 12), "3000");
+    showPageOf(w.ui.SKMEASURES1);
     EXPECT_EQ(w.ui.SKMEASURES1->cell(2, 1), "1000");
     EXPECT_TRUE(ts.dialogs.messages.isEmpty());
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include "app/tfskytorq.h"
@@ -35,3 +36,10 @@ protected:
     TestServices ts;
     std::unique_ptr<TFSkytorq> window;
 };
+
+// Chooses the pages that hold `control`, as the operator does before reading it: the live values
+// reach only the controls on the pages shown.
+inline void showPageOf(QWidget* control) {
+    for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) stack->setCurrentWidget(w);
+}
