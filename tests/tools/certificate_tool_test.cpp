@@ -17,13 +17,15 @@ namespace {
 struct ToolRun {
     int code = -1;
     QString err;
+    QString out;
 };
 
 ToolRun run(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(SKYTORQ_CERTIFICATE), args);
     if (!p.waitForFinished(60000)) return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()),
+            QString::fromUtf8(p.readAllStandardOutput())};
 }
 
 class CertificateTool : public ::testing::Test {
@@ -76,6 +78,16 @@ TEST_F(CertificateTool, BadArgumentsAndFilesAreRefusedWithTheirReason) {
         EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.said)) << c.name << ": " << r.err.toStdString();
     }
+    EXPECT_FALSE(QFile::exists(at("x.pdf")));
+}
+
+TEST_F(CertificateTool, HelpAnswersWithTheUsageEvenAmongAFullCommandLine) {
+    // The package check and a user's first try both ask for --help: it succeeds, on standard output,
+    // and does not go on to write the certificate the rest of the line asks for.
+    const ToolRun r = run({at("Vecchio.skr"), "--pdf", at("x.pdf"), "--help"});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("usage: skytorq-certificate RECORD.skr --pdf OUT.pdf"))
+        << r.out.toStdString();
     EXPECT_FALSE(QFile::exists(at("x.pdf")));
 }
 

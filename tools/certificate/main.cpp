@@ -17,11 +17,11 @@
 
 namespace {
 
+const char* const usageLine =
+    "usage: skytorq-certificate RECORD.skr --pdf OUT.pdf [--lang it|en] [--paper a4|letter]\n";
+
 int usage(const char* why) {
-    std::fprintf(stderr,
-                 "skytorq-certificate: %s\n"
-                 "usage: skytorq-certificate RECORD.skr --pdf OUT.pdf [--lang it|en] [--paper a4|letter]\n",
-                 why);
+    std::fprintf(stderr, "skytorq-certificate: %s\n%s", why, usageLine);
     return 2;
 }
 
@@ -66,7 +66,13 @@ int main(int argc, char** argv) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == QLatin1String("--pdf")) {
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            // Asked for, the usage is the answer: standard output and success.
+            std::fputs(usageLine, stdout);
+            std::puts("The certificate of a saved test record as a PDF file; the table file (.skt) "
+                      "beside the record gives its history. See skytorq-certificate(1).");
+            return 0;
+        } else if (a == QLatin1String("--pdf")) {
             if (!hasValue) return usage("--pdf needs a file name");
             pdf = args[++i];
         } else if (a == QLatin1String("--lang")) {
