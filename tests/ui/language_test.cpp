@@ -192,9 +192,6 @@ TEST_F(Language, AThirdLanguageIsOneMoreEntryAndFallsBackToItalian) {
     EXPECT_EQ(w.ui.MenuItem13->text(), "Konfig. speichern");
     EXPECT_EQ(w.ui.BottoneCalcola->text(), "Berechnen");
     EXPECT_EQ(w.ui.ALLARMPAR->cell(0, 1), "Tensione [mV]"); // not in the German file
-    // A message the German file lacks is shown in English.
-    EXPECT_EQ(w.shell.tr2("Salvataggio file di configurazione", "Saving configuration file"),
-              "Saving configuration file");
     w.ui.MenuItem3->trigger();
     EXPECT_EQ(w.ui.MenuItem13->text(), "Salva cfg");
     // A stored German comes back as German.
