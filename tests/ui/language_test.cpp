@@ -233,6 +233,46 @@ TEST_F(Language, MessagesFollowTheLanguage) {
     w.bench.test.MODE = 0;
 }
 
+// A handler's message is looked up when it is shown: the language of that moment.
+TEST_F(Language, HandlerMessagesFollowTheSwitch) {
+    TFSkytorq& w = start();
+    w.bench.test.MODE = 1; // the example is refused during a test
+    QStringList shown;
+    ts.delay.onWait = [&](int) { shown << w.ui.PannelloAttesa->caption(); };
+    const struct {
+        QAction* language;
+        const char* refusal;
+    } steps[] = {{w.ui.MenuItem3, "Esempio non disponibile durante un test"},
+                 {w.ui.MenuItem4, "No example during a test"},
+                 {w.ui.MenuItem3, "Esempio non disponibile durante un test"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.refusal);
+        shown.clear();
+        step.language->trigger();
+        w.ui.MenuItem8->trigger();
+        EXPECT_EQ(shown, QStringList{QString::fromUtf8(step.refusal)});
+        EXPECT_FALSE(w.ui.MenuItem8->isChecked());
+    }
+    w.bench.test.MODE = 0;
+}
+
+// German has its own words for a few messages; for the others the Italian source is shown.
+TEST_F(Language, GermanShowsItsMessagesAndItalianForTheRest) {
+    TFSkytorq& w = start();
+    auto* german = w.findChild<QAction*>("MenuItemLingua2");
+    ASSERT_NE(german, nullptr);
+    german->trigger();
+    w.bench.test.MODE = 1;
+    QStringList shown;
+    ts.delay.onWait = [&](int) { shown << w.ui.PannelloAttesa->caption(); };
+    w.ui.MenuItem16->trigger(); // in the German file
+    w.ui.MenuItem8->trigger();  // not in it
+    EXPECT_EQ(shown, (QStringList{"Vor dem Beenden den Test abschließen",
+                                  "Esempio non disponibile durante un test"}));
+    w.bench.test.MODE = 0;
+    w.Lingua(0);
+}
+
 TEST_F(Language, PauseButtonSaysWhatAClickDoesInTheNewLanguage) {
     TFSkytorq& w = start();
     const struct {

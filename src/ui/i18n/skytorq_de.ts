@@ -243,11 +243,11 @@
     </message>
     <message>
         <source>Terminare il test prima di uscire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Beenden den Test abschließen</translation>
     </message>
     <message>
         <source>Salvataggio file di configurazione</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei wird gespeichert</translation>
     </message>
     <message>
         <source>Errore salvataggio file di configurazione</source>
