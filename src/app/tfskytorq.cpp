@@ -409,9 +409,8 @@ void TFSkytorq::FormCreate() {
 
     // Port links from a folder that another user could write are ignored; the operator is told.
     if (const PortLinkFolder links = checkedPortLinkFolder(); !links.problem.isEmpty()) {
-        ui.StatusBar1->setPanelText(3, shell.tr2(QStringLiteral("Collegamenti porte ignorati: "),
-                                                 QStringLiteral("Port links ignored: ")) +
-                                           links.problem);
+        ui.StatusBar1->setPanelText(
+            3, QCoreApplication::translate("Skytorq", "Collegamenti porte ignorati: %1").arg(links.problem));
         shell.AddLogBook(QStringLiteral("Collegamenti porte ignorati: ") + links.problem);
     }
 
@@ -465,9 +464,8 @@ void TFSkytorq::Lingua(int index) {
     formView->setLanguage(index);
     formView->show();
     // The pause button says what a click does now.
-    ui.endtest1->setText(bench.test.MODE == 2
-                             ? shell.tr2(QStringLiteral("Riprendi"), QStringLiteral("Resume"))
-                             : Captions::translated(QStringLiteral("Pausa")));
+    ui.endtest1->setText(bench.test.MODE == 2 ? QCoreApplication::translate("Skytorq", "Riprendi")
+                                              : QCoreApplication::translate("Skytorq", "Pausa"));
 }
 
 void TFSkytorq::changeEvent(QEvent* e) {
@@ -513,9 +511,7 @@ void TFSkytorq::resizeEvent(QResizeEvent* e) {
 void TFSkytorq::MenuItem16Click() {
     if (exiting_) return; // the sequence is under way
     if (bench.testActive()) {
-        shell.ShowProgress(100,
-                           shell.tr2(QStringLiteral("Terminare il test prima di uscire"),
-                                     QStringLiteral("End the test before quit")),
+        shell.ShowProgress(100, QCoreApplication::translate("Skytorq", "Terminare il test prima di uscire"),
                            QString(), 1);
         return;
     }
@@ -524,21 +520,17 @@ void TFSkytorq::MenuItem16Click() {
         ui.MenuItem8->setChecked(false);
         display.MenuItem8Click();
     }
-    shell.ShowProgress(100,
-                       shell.tr2(QStringLiteral("Salvataggio file di configurazione"),
-                                 QStringLiteral("Saving configuration file")),
+    shell.ShowProgress(100, QCoreApplication::translate("Skytorq", "Salvataggio file di configurazione"),
                        QString(), 1);
     if (config.SalvaDati(QStringLiteral("Skytorq.ini")) < 0) {
         // The program can always be closed: say what was not saved and let the operator choose.
-        shell.ShowProgress(100,
-                           shell.tr2(QStringLiteral("Errore salvataggio file di configurazione"),
-                                     QStringLiteral("Saving configuration file error")),
-                           configPath(), 3);
+        shell.ShowProgress(
+            100, QCoreApplication::translate("Skytorq", "Errore salvataggio file di configurazione"),
+            configPath(), 3);
         const bool quit = s_.dialogs->question(
             QStringLiteral("Skytorq"),
-            shell
-                .tr2(QStringLiteral("Impossibile salvare la configurazione in %1.\nUscire senza salvarla?"),
-                     QStringLiteral("The configuration cannot be saved to %1.\nQuit without saving it?"))
+            QCoreApplication::translate(
+                "Skytorq", "Impossibile salvare la configurazione in %1.\nUscire senza salvarla?")
                 .arg(configPath()));
         if (!quit) return;
         shell.AddLogBook(QStringLiteral("Configurazione non salvata: ") + configPath());
@@ -548,43 +540,35 @@ void TFSkytorq::MenuItem16Click() {
     shell.AddLogBook(QStringLiteral("Termine programma"));
     // Each message stays up for its time while the window goes on living; the next step follows it.
     shell.ShowProgress(
-        100, shell.tr2(QStringLiteral("Salvataggio file di log"), QStringLiteral("Saving log file")),
-        QString(), 1, [this] {
+        100, QCoreApplication::translate("Skytorq", "Salvataggio file di log"), QString(), 1, [this] {
             const LogBookWrite written = shell.saveLogBook(logBookPath());
             if (!written)
                 s_.dialogs->message(
-                    shell.tr2(QStringLiteral("Impossibile scrivere il file di log ") + logBookPath(),
-                              QStringLiteral("Cannot write the log file ") + logBookPath()),
+                    QCoreApplication::translate("Skytorq", "Impossibile scrivere il file di log %1")
+                        .arg(logBookPath()),
                     Dialogs::Icon::Warning);
             else if (written.unreadAtStart)
                 // The old log is kept whole: this run's lines went after it, unread or not.
-                s_.dialogs->message(
-                    shell.tr2(
-                        QStringLiteral("Il file di log %1 non era leggibile all'avvio: le righe di "
-                                       "questa sessione sono state aggiunte in fondo, il resto è intatto")
-                            .arg(logBookPath()),
-                        QStringLiteral("The log file %1 could not be read at start: this session's lines "
-                                       "were appended to it, the rest is untouched")
-                            .arg(logBookPath())),
-                    Dialogs::Icon::Information);
+                s_.dialogs->message(QCoreApplication::translate(
+                                        "Skytorq",
+                                        "Il file di log %1 non era leggibile all'avvio: le righe di "
+                                        "questa sessione sono state aggiunte in fondo, il resto è intatto")
+                                        .arg(logBookPath()),
+                                    Dialogs::Icon::Information);
             shell.ShowProgress(
-                100, shell.tr2(QStringLiteral("Connessione al server"), QStringLiteral("Server connection")),
-                QString(), 1, [this] {
+                100, QCoreApplication::translate("Skytorq", "Connessione al server"), QString(), 1, [this] {
                     // The log book goes to the service; the exit waits for it at most the poster's
                     // time-out and then goes on whatever came back.
-                    shell.ShowProgress(50,
-                                       shell.tr2(QStringLiteral("Invio del file di log al server"),
-                                                 QStringLiteral("Sending the log file to the server")),
-                                       QStringLiteral("Skytorq.log"), 0);
+                    shell.ShowProgress(
+                        50, QCoreApplication::translate("Skytorq", "Invio del file di log al server"),
+                        QStringLiteral("Skytorq.log"), 0);
                     upload.SendToServer(
                         QStringLiteral("log"), logBookPath(), [this](const upload::Outcome& r) {
                             const auto goodbye = [this] {
                                 shell.ShowProgress(
                                     100,
-                                    shell.tr2(QStringLiteral("Grazie di aver lavorato con me"),
-                                              QStringLiteral("Thank you to have worked with me")),
-                                    shell.tr2(QStringLiteral("ti auguro una buona giornata :)"),
-                                              QStringLiteral("have a nice day :)")),
+                                    QCoreApplication::translate("Skytorq", "Grazie di aver lavorato con me"),
+                                    QCoreApplication::translate("Skytorq", "ti auguro una buona giornata :)"),
                                     3, [this] {
                                         closeAllowed_ = true;
                                         s_.processExit->exit(0);
@@ -593,8 +577,8 @@ void TFSkytorq::MenuItem16Click() {
                             if (r.code >= 0) return goodbye();
                             shell.ShowProgress(
                                 100,
-                                shell.tr2(QStringLiteral("Problemi di connessione al server %1").arg(r.code),
-                                          QStringLiteral("Server connection error %1").arg(r.code)),
+                                QCoreApplication::translate("Skytorq", "Problemi di connessione al server %1")
+                                    .arg(r.code),
                                 r.reason, 3, goodbye);
                         });
                 });

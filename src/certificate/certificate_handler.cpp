@@ -47,9 +47,7 @@ certificate::Document Certificate::document() const {
 
 void Certificate::MenuItem14Click() {
     if (bench_.testActive()) {
-        s_.dialogs->message(shell_.tr2(QStringLiteral("Operazione non consentita a test attivo"),
-                                       QStringLiteral("Operation not possible during the test")),
-                            Dialogs::Icon::Warning);
+        s_.dialogs->message(tr("Operazione non consentita a test attivo"), Dialogs::Icon::Warning);
         return;
     }
     Button3Click();
@@ -92,7 +90,7 @@ void Certificate::showTitles() {
         charts[size_t(i)]->chart()->setTitle(titles[i]);
         charts[size_t(i)]->chart()->setTitleBrush(text);
     }
-    const QString save = shell_.tr2(QStringLiteral("Salva immagine"), QStringLiteral("Save image"));
+    const QString save = tr("Salva immagine");
     for (QAction* a : {grafici_.SalvaImmagine1, grafici_.SalvaImmagine2, grafici_.SalvaImmagine3})
         a->setText(save);
 }
@@ -121,12 +119,8 @@ void Certificate::Button1Click() {
     show(grafici_.powerSeries, grafici_.Chart2Power, s.power);
     show(grafici_.specificPowerSeries, grafici_.Chart3Power, s.specificPower);
     if (s.skipped > 0)
-        shell_.ShowProgress(100,
-                            shell_.tr2(QStringLiteral("Righe non disegnate: %1").arg(s.skipped),
-                                       QStringLiteral("Rows not drawn: %1").arg(s.skipped)),
-                            shell_.tr2(QStringLiteral("secondi o valori che non sono numeri"),
-                                       QStringLiteral("seconds or values that are not numbers")),
-                            3);
+        shell_.ShowProgress(100, tr("Righe non disegnate: %1").arg(s.skipped),
+                            tr("secondi o valori che non sono numeri"), 3);
 }
 
 QChartView* Certificate::chartView(int chart) const {
@@ -141,18 +135,11 @@ void Certificate::saveChartImage(int chart) {
                           .arg(bench_.form.NomeFileCertificato.isEmpty() ? QStringLiteral("grafico")
                                                                          : bench_.form.NomeFileCertificato)
                           .arg(chart));
-    const auto path =
-        s_.dialogs->saveFile(shell_.tr2(QStringLiteral("Salva immagine"), QStringLiteral("Save image")),
-                             proposed, QStringLiteral("PNG (*.png)"));
+    const auto path = s_.dialogs->saveFile(tr("Salva immagine"), proposed, QStringLiteral("PNG (*.png)"));
     if (!path || path->isEmpty()) return;
     if (!view->grab().save(*path, "PNG")) {
-        s_.dialogs->message(shell_
-                                .tr2(QStringLiteral("Impossibile salvare l'immagine in %1"),
-                                     QStringLiteral("Cannot save the image to %1"))
-                                .arg(*path),
-                            Dialogs::Icon::Error);
+        s_.dialogs->message(tr("Impossibile salvare l'immagine in %1").arg(*path), Dialogs::Icon::Error);
         return;
     }
-    shell_.ShowProgress(100, shell_.tr2(QStringLiteral("Immagine salvata"), QStringLiteral("Image saved")),
-                        *path, 3);
+    shell_.ShowProgress(100, tr("Immagine salvata"), *path, 3);
 }

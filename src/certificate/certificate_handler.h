@@ -3,6 +3,7 @@
 // charts page "Grafici" drawn from the history, each chart savable as a picture.
 
 #include <memory>
+#include <QCoreApplication>
 
 #include "bench/bench.h"
 #include "certificate/certificate_layout.h"
@@ -16,6 +17,8 @@ class Shell;
 class TestRecord;
 
 class Certificate {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     Certificate(PagesUi& pages, MisurePageUi& misure, GraficiPageUi& grafici, Bench& bench, Shell& shell,
                 TestRecord& record, const Services& services)

@@ -21,10 +21,6 @@ HeadLink::HeadLink(MenuUi& menus, MiddleColumnUi& middle, SettingsPageUi& settin
     : menus_(menus), middle_(middle), settings_(settings), adc_(adc), linkPage_(linkPage),
       calibrazione_(calibrazione), frame_(frame), bench_(bench), shell_(shell), s_(services) {}
 
-QString HeadLink::tr2(const char* italian, const char* english) const {
-    return shell_.tr2(QString::fromUtf8(italian), QString::fromUtf8(english));
-}
-
 // --- Port and watchdog -------------------------------------------------------------------------
 
 bool HeadLink::OpenPort(const QString& name) {
@@ -43,11 +39,9 @@ bool HeadLink::OpenPort(const QString& name) {
     }
     frame_.StatusBar1->setPanelText(0, name);
     if (!opened) {
-        frame_.StatusBar1->setPanelText(
-            1, tr2("Attenzione errore apertura porta seriale", "Error: serial port disconnected"));
+        frame_.StatusBar1->setPanelText(1, tr("Attenzione errore apertura porta seriale"));
     } else {
-        frame_.StatusBar1->setPanelText(
-            1, tr2("Apertura porta seriale 115200,8,2", "Serial port opened 115200,8,2"));
+        frame_.StatusBar1->setPanelText(1, tr("Apertura porta seriale 115200,8,2"));
         bench_.link.COUNTER = kLifeAfterOpen;
         s_.beeper->beep(2000, 300);
     }
@@ -71,8 +65,7 @@ bool HeadLink::TestConnesso() {
 }
 
 void HeadLink::reportNotConnected() {
-    shell_.ShowProgress(100, tr2("Testa di misura non connessa", "Head not connected"),
-                        tr2("Operazione non valida!", "Not valid operation!"), 3);
+    shell_.ShowProgress(100, tr("Testa di misura non connessa"), tr("Operazione non valida!"), 3);
 }
 
 void HeadLink::LFrequenzaRxClick() {
@@ -111,7 +104,7 @@ void HeadLink::link1Change(bool byUser) {
 void HeadLink::Timer3Timer() {
     if (polling_) return;
     if (!adc_.link1->isChecked()) {
-        frame_.StatusBar1->setPanelText(1, tr2("LINK INTERROTTO", "LINK BREAKED"));
+        frame_.StatusBar1->setPanelText(1, tr("LINK INTERROTTO"));
         return;
     }
     if (bench_.link.COUNTER > 0) {
@@ -129,8 +122,8 @@ void HeadLink::headLost() {
     if (headSpoke_ || !silenceSaid_) s_.beeper->beep(600, 600);
     headSpoke_ = false;
     silenceSaid_ = true;
-    frame_.StatusBar1->setPanelText(1, tr2("USB SCONNESSO", "USB DISCONECTED"));
-    middle_.lfrequenzarx->setCaption(tr2("CONNETTI", "CONNECT"));
+    frame_.StatusBar1->setPanelText(1, tr("USB SCONNESSO"));
+    middle_.lfrequenzarx->setCaption(tr("CONNETTI"));
 }
 
 // --- Reception ---------------------------------------------------------------------------------
@@ -165,9 +158,7 @@ void HeadLink::Timer2Timer() {
         if (!headSpoke_) {
             headSpoke_ = true;
             // Back after a silence: the status says so at the first byte.
-            if (silenceSaid_)
-                frame_.StatusBar1->setPanelText(
-                    1, tr2("Apertura porta seriale 115200,8,2", "Serial port opened 115200,8,2"));
+            if (silenceSaid_) frame_.StatusBar1->setPanelText(1, tr("Apertura porta seriale 115200,8,2"));
             silenceSaid_ = false;
         }
     }
@@ -199,7 +190,7 @@ HeadLink::Outcome HeadLink::decodeAndApply(std::string_view frame) {
         applyIdentification(v->identification, false);
         s_.beeper->beep(2000, 300);
     } else if (const auto* e = std::get_if<HeadMessage>(&decoded)) {
-        shell_.ShowProgress(100, tr2("Messaggio dalla testa di misura", "Message from head"), e->text, 3);
+        shell_.ShowProgress(100, tr("Messaggio dalla testa di misura"), e->text, 3);
     }
     return Outcome::Other;
 }
@@ -276,7 +267,7 @@ void HeadLink::applyParameterList(const ParameterList& p) {
 
     if (p.written) {
         if (parametersReceived) parametersReceived();
-        shell_.ShowProgress(100, tr2("Scrittura dati sulla testa ok", "Data save on head ok"), QString(), 3);
+        shell_.ShowProgress(100, tr("Scrittura dati sulla testa ok"), QString(), 3);
         s_.beeper->beep(2000, 300);
         return;
     }
@@ -286,17 +277,13 @@ void HeadLink::applyParameterList(const ParameterList& p) {
     const QString generation = f.versionefw.left(1);
     const int d = generation.size() == 1 && generation[0].isDigit() ? generation.toInt() : 0;
     if (d == 0 && generation != QStringLiteral("0"))
-        frame_.StatusBar1->setPanelText(1, shell_
-                                               .tr2(QStringLiteral("Versione firmware non valida: '%1'"),
-                                                    QStringLiteral("Firmware version not valid: '%1'"))
-                                               .arg(f.versionefw));
+        frame_.StatusBar1->setPanelText(1, tr("Versione firmware non valida: '%1'").arg(f.versionefw));
     settings_.F4en->setChecked(d >= 5);
     if (parametersReceived) parametersReceived();
     const QString summary = (d >= 5 ? QStringLiteral("*") : QString()) + settings_.TipoTesta->currentText() +
                             QStringLiteral("  Ser.:") + f.Serialetesta + QStringLiteral(" Rel.:") +
                             f.versionefw + QStringLiteral(" Data:") + f.datafw;
-    shell_.ShowProgress(100, tr2("Importati dati di configurazione da testa", "Data imported from head"),
-                        summary, 3);
+    shell_.ShowProgress(100, tr("Importati dati di configurazione da testa"), summary, 3);
     frame_.StatusBar1->setPanelText(1, summary);
 }
 
@@ -337,12 +324,9 @@ void HeadLink::LLINKClick(bool byUser) {
 
 bool HeadLink::ReleBanco(bool on) {
     if (on) {
-        s_.dialogs->message(tr2("Stiamo alimentando il drone, in caso di guasti alcune parti si potrebbero "
-                                "mettere in movimento, "
-                                "allontanarsi ad almeno 3 metri ",
-                                "We are to electrically powered the drone, in case of fault the propellers "
-                                "could move alone, work at "
-                                "least 3 meter from the drone "),
+        s_.dialogs->message(tr("Stiamo alimentando il drone, in caso di guasti alcune parti si potrebbero "
+                               "mettere in movimento, "
+                               "allontanarsi ad almeno 3 metri "),
                             Dialogs::Icon::Warning);
         s_.beeper->beep(300, 300);
     }

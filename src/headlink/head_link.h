@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QObject>
 #include <string_view>
 
@@ -24,6 +25,8 @@ struct CalibrazionePageUi;
 struct WindowFrameUi;
 
 class HeadLink {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     HeadLink(MenuUi& menus, MiddleColumnUi& middle, SettingsPageUi& settings, AdcPageUi& adc,
              LinkPageUi& linkPage, CalibrazionePageUi& calibrazione, WindowFrameUi& frame, Bench& bench,
@@ -101,7 +104,6 @@ private:
     void applyParameterList(const ParameterList& p);
     void applyIdentification(const HeadIdentification& id, bool withType);
     void reportBadFrame(const MeasurementFrame& m);
-    QString tr2(const char* italian, const char* english) const;
 
     MenuUi& menus_;
     MiddleColumnUi& middle_;

@@ -45,10 +45,8 @@ bool Calibration::liveOrRefuse(Group g) {
     if (measurement_.frameWithin(kFreshMs)) return true;
     clearPending(g);
     shell_.ShowProgress(100,
-                        shell_.tr2(QStringLiteral("Nessun dato valido dalla testa negli ultimi 2 s: "
-                                                  "acquisizione non eseguita"),
-                                   QStringLiteral("No good data from the head in the last 2 s: "
-                                                  "nothing was acquired")),
+                        tr("Nessun dato valido dalla testa negli ultimi 2 s: "
+                           "acquisizione non eseguita"),
                         QString(), 3);
     return false;
 }
@@ -101,10 +99,8 @@ bool Calibration::confirmable(Group g) {
     // Nothing computed from what the page shows: nothing is adopted, nothing is logged.
     clearPending(g);
     shell_.ShowProgress(100,
-                        shell_.tr2(QStringLiteral("Nessun calcolo da confermare: acquisire e calcolare "
-                                                  "con i valori mostrati"),
-                                   QStringLiteral("Nothing to confirm: acquire and compute with the values "
-                                                  "shown")),
+                        tr("Nessun calcolo da confermare: acquisire e calcolare "
+                           "con i valori mostrati"),
                         QString(), 3);
     return false;
 }
@@ -116,10 +112,7 @@ void Calibration::adopted(Group g, const QString& logLine, calibration::HistoryE
     entry.group = g;
     if (const WriteResult w = calibration::appendHistory(historyPath(), entry); !w)
         s_.dialogs->message(
-            shell_.tr2(QStringLiteral("Calibrazione applicata, ma il registro non è stato "
-                                      "scritto: "),
-                       QStringLiteral("Calibration applied, but the history was not written: ")) +
-                w.error(),
+            tr("Calibrazione applicata, ma il registro non è stato scritto: %1").arg(w.error()),
             Dialogs::Icon::Warning);
     else
         bench_.calibration.lastDone[at(g)] = entry.when;
@@ -165,9 +158,7 @@ void Calibration::show() {
                                                {page_.DataCalTensione, Group::Tensione}};
     for (const auto& [label, g] : dates) {
         const QString& when = c.lastDone[at(g)];
-        label->setText(
-            shell_.tr2(QStringLiteral("Ultima calibrazione: "), QStringLiteral("Last calibration: ")) +
-            (when.isEmpty() ? QStringLiteral("-") : when));
+        label->setText(tr("Ultima calibrazione: %1").arg(when.isEmpty() ? QStringLiteral("-") : when));
     }
 }
 
@@ -274,12 +265,10 @@ void Calibration::SpeedButton3Click() {
                 fx(k.OFFSTRAIN3, 0);
     e.readings = p.readings;
     e.references = p.references;
-    shell_.ShowProgress(
-        100,
-        shell_.tr2(QStringLiteral("Calibrazione terminata, mettere un peso noto per verificare il "
-                                  "processo"),
-                   QStringLiteral("Calibration ended, check with a known weight")),
-        QString(), 1);
+    shell_.ShowProgress(100,
+                        tr("Calibrazione terminata, mettere un peso noto per verificare il "
+                           "processo"),
+                        QString(), 1);
     bench_.calibration.step = 6;
     adopted(Group::Celle, QStringLiteral("Calibrazione 3 sensori forza effettuata"), e);
 }
@@ -291,10 +280,7 @@ void Calibration::TCalibrazioneDblClick(int row, int col) {
     setCellOf(bench_.form.TCalibrazione, col, row,
               fixed(bench_.channels.MISURE[static_cast<size_t>(2 + col)], 0, s_.clock->regional()));
     if (formChanged) formChanged();
-    shell_.ShowProgress(100,
-                        shell_.tr2(QStringLiteral("Acquisizione effettuata cella %1").arg(col),
-                                   QStringLiteral("Acquisition cell %1").arg(col)),
-                        QString(), 1);
+    shell_.ShowProgress(100, tr("Acquisizione effettuata cella %1").arg(col), QString(), 1);
 }
 
 // --- Recovery factor ---------------------------------------------------------------------------
@@ -303,10 +289,8 @@ void Calibration::SpeedButton4Click() {
     const double known = StrToFloat(bench_.form.LabeledEdit1, s_.clock->regional());
     if (!measurement_.frameWithin(kFreshMs)) {
         shell_.ShowProgress(100,
-                            shell_.tr2(QStringLiteral("Nessun dato valido dalla testa negli ultimi 2 s: "
-                                                      "fattore non calcolato"),
-                                       QStringLiteral("No good data from the head in the last 2 s: no factor "
-                                                      "was computed")),
+                            tr("Nessun dato valido dalla testa negli ultimi 2 s: "
+                               "fattore non calcolato"),
                             QString(), 3);
         return;
     }

@@ -5,6 +5,7 @@
 // still shown; any acquisition, edit or refusal since voids it.
 
 #include <functional>
+#include <QCoreApplication>
 
 #include "bench/bench.h"
 #include "common/services_set.h"
@@ -16,6 +17,8 @@ class Shell;
 struct CalibrazionePageUi;
 
 class Calibration {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     Calibration(CalibrazionePageUi& page, Bench& bench, Shell& shell, const Measurement& measurement,
                 const Services& services)

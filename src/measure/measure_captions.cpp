@@ -5,43 +5,44 @@
 namespace measure {
 
 namespace {
+// The Italian texts are the captions' source texts in the translation files.
 struct Caption {
-    const char16_t* italian;
+    const char* italian;
     const char16_t* english;
 };
 
 constexpr std::array<Caption, MeasureRows> kCaptions = {{
-    {u"Tensione: [V]", u"Voltage: [V]"},
-    {u"Corrente [A]", u"Current [A]"},
-    {u"Potenza [W]:", u"Power [W]:"},
-    {u"Energia [Wh]:", u"Energy [Wh]:"},
-    {u"Capacità [mAh]:", u"Capacity [mAh]:"},
-    {u"Efficienza [%]:", u"Efficiency [%]:"},
-    {u"Pressione [mBar]:", u"Pressure [mBar]:"},
-    {u"Temperatura:", u"Temperature [°C]:"},
-    {u"Perdite cavi[W]:", u"Wires' losses[W]:"},
-    {u"Perdite conn.[W]:", u"Conn.'s losses [W]:"},
-    {u"Perdite centr.[W]:", u"Unit's losses [W]:"},
-    {u"Perdite tot. [W]:", u"Total losses [W]:"},
-    {u"Potenza spec. [W/kgf]", u"Spec.power [W/kgf]"},
-    {u"Indice SK [mN/W]: ", u"SK Index [mN/W]: "},
-    {u"Beccheggio [gradi]:", u"Pitch [degrees]:"},
-    {u"Rollio [gradi]:", u"Roll [degrees]:"},
-    {u"", u""},
-    {u"Delta Forza X [kgf]:", u"Load var X [kgf]:"},
-    {u"Delta Forza Y [kgf]:", u"Load var Y [kgf]:"},
-    {u"Delta Forza XY [kgf]:", u"Load var XY [kgf]:"},
-    {u"Direzione [gradi]:", u"Direction [gradi]:"},
-    {u"Forza Z [kgf]:", u"Load Z [kgf]:"},
-    {u"Spinta Z [kgf]:", u"Thrust Z [kgf]:"},
-    {u"Rumorosità [dB]:", u"Noisiness [dB]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Tensione: [V]"), u"Voltage: [V]"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Corrente [A]"), u"Current [A]"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Potenza [W]:"), u"Power [W]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Energia [Wh]:"), u"Energy [Wh]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Capacità [mAh]:"), u"Capacity [mAh]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Efficienza [%]:"), u"Efficiency [%]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Pressione [mBar]:"), u"Pressure [mBar]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Temperatura:"), u"Temperature [°C]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Perdite cavi[W]:"), u"Wires' losses[W]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Perdite conn.[W]:"), u"Conn.'s losses [W]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Perdite centr.[W]:"), u"Unit's losses [W]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Perdite tot. [W]:"), u"Total losses [W]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Potenza spec. [W/kgf]"), u"Spec.power [W/kgf]"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Indice SK [mN/W]: "), u"SK Index [mN/W]: "},
+    {QT_TRANSLATE_NOOP("Skytorq", "Beccheggio [gradi]:"), u"Pitch [degrees]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Rollio [gradi]:"), u"Roll [degrees]:"},
+    {"", u""},
+    {QT_TRANSLATE_NOOP("Skytorq", "Delta Forza X [kgf]:"), u"Load var X [kgf]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Delta Forza Y [kgf]:"), u"Load var Y [kgf]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Delta Forza XY [kgf]:"), u"Load var XY [kgf]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Direzione [gradi]:"), u"Direction [gradi]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Forza Z [kgf]:"), u"Load Z [kgf]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Spinta Z [kgf]:"), u"Thrust Z [kgf]:"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Rumorosità [dB]:"), u"Noisiness [dB]:"},
 }};
 } // namespace
 
 QString measureCaption(int row, int language) {
     if (row < 1 || row > MeasureRows) return QString();
     const Caption& c = kCaptions[static_cast<size_t>(row - 1)];
-    return QString::fromUtf16(language == 1 ? c.english : c.italian);
+    return language == 1 ? QString::fromUtf16(c.english) : QString::fromUtf8(c.italian);
 }
 
 } // namespace measure

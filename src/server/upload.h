@@ -4,6 +4,7 @@
 // posted, the answer is shown). Both post asynchronously: the window stays live meanwhile.
 
 #include <functional>
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -14,6 +15,8 @@
 class Shell;
 
 class Upload {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     Upload(Bench& bench, Shell& shell, const Services& services)
         : bench_(bench), shell_(shell), s_(services) {}
@@ -25,7 +28,6 @@ public:
     void SendDataClick();
 
 private:
-    QString tr2(const char* italian, const char* english) const;
     // Why a file is not sent, for the operator.
     QString fileProblem(const upload::FileData& file, const QString& path) const;
     // The service's address, or the reason there is none.

@@ -1,5 +1,6 @@
 #include "server/upload_request.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,10 +22,6 @@ bool bytesWithin(const QByteArray& bytes, unsigned char lo, unsigned char hi) {
         if (b < lo || b > hi) return false;
     }
     return true;
-}
-
-QString tr2(bool english, const char* italian, const char* englishText) {
-    return QString::fromUtf8(english ? englishText : italian);
 }
 
 } // namespace
@@ -129,24 +126,24 @@ QString answerText(const QByteArray& body, int maxChars) {
 }
 
 Outcome resultOf(const HttpAnswer& a, const Regional& regional,
-                 const std::function<void(const QString&)>& inform, bool english) {
+                 const std::function<void(const QString&)>& inform) {
     if (!a.received) {
         if (a.timedOut)
-            return {NoAnswer, tr2(english, "Il servizio non ha risposto in tempo",
-                                  "The service did not answer in time")};
-        return {NoAnswer, tr2(english, "Connessione non riuscita: ", "Connection failed: ") + a.error};
+            return {NoAnswer, QCoreApplication::translate("Skytorq", "Il servizio non ha risposto in tempo")};
+        return {NoAnswer,
+                QCoreApplication::translate("Skytorq", "Connessione non riuscita: %1").arg(a.error)};
     }
     if (a.status >= 300 && a.status < 400) {
         const QString target =
             a.redirect.isEmpty() ? QStringLiteral("?") : a.redirect.toDisplayString(QUrl::RemoveUserInfo);
-        return {NoAnswer, tr2(english, "Il servizio rimanda a %1: l'invio non segue i rinvii",
-                              "The service redirects to %1: uploads do not follow redirects")
-                              .arg(target)};
+        return {NoAnswer,
+                QCoreApplication::translate("Skytorq", "Il servizio rimanda a %1: l'invio non segue i rinvii")
+                    .arg(target)};
     }
     if (a.status < 200 || a.status >= 300)
-        return {NoAnswer, tr2(english, "Il servizio ha risposto con lo stato HTTP %1",
-                              "The service answered with HTTP status %1")
-                              .arg(a.status)};
+        return {NoAnswer,
+                QCoreApplication::translate("Skytorq", "Il servizio ha risposto con lo stato HTTP %1")
+                    .arg(a.status)};
     return {TxtToInt(answerText(a.body), regional, inform), QString()};
 }
 

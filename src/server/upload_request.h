@@ -76,8 +76,8 @@ struct Outcome {
 
 // What an answer means: only a 2xx status is an answer, read with TxtToInt (an empty body is 0, a
 // text that is not a number is reported through `inform` and is 0). Anything else is NoAnswer
-// with its reason in the language `english` (0 Italian, 1 English).
+// with its reason in the language installed at that moment.
 Outcome resultOf(const HttpAnswer& answer, const Regional& regional,
-                 const std::function<void(const QString&)>& inform, bool english);
+                 const std::function<void(const QString&)>& inform);
 
 } // namespace upload

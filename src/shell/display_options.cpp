@@ -99,20 +99,14 @@ void DisplayOptions::VistaRidottaClick() {
 
 bool DisplayOptions::refusedByExample() {
     if (!exampleShown()) return false;
-    shell_.ShowProgress(100,
-                        shell_.tr2(QStringLiteral("Dati di esempio: togliere \"Esempio\" dal menu Vista"),
-                                   QStringLiteral("Example data: uncheck \"Example\" in the View menu")),
-                        QString(), 3);
+    shell_.ShowProgress(100, tr("Dati di esempio: togliere \"Esempio\" dal menu Vista"), QString(), 3);
     return true;
 }
 
 void DisplayOptions::MenuItem8Click() {
     if (!exampleShown() && bench_.testActive()) {
         ui_.MenuItem8->setChecked(false);
-        shell_.ShowProgress(100,
-                            shell_.tr2(QStringLiteral("Esempio non disponibile durante un test"),
-                                       QStringLiteral("No example during a test")),
-                            QString(), 3);
+        shell_.ShowProgress(100, tr("Esempio non disponibile durante un test"), QString(), 3);
         return;
     }
     if (ui_.MenuItem8->isChecked())

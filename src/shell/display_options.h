@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ struct MainUi;
 class QMainWindow;
 
 class DisplayOptions : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     DisplayOptions(MainUi& ui, QMainWindow* window, Bench& bench, Shell& shell, const Services& services);
 

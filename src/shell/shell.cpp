@@ -1,7 +1,6 @@
 #include "shell/shell.h"
 
 #include "common/log_line.h"
-#include "ui/captions.h"
 #include "ui/main_ui.h"
 
 void Shell::AddLogBook(const QString& text) {
@@ -61,18 +60,4 @@ LogBookWrite Shell::saveLogBook(const QString& path) {
     LogBookWrite written = appendLogBook(path, newLogLines_, logUnreadAtStart_);
     if (written) newLogLines_.clear();
     return written;
-}
-
-QString Shell::tr2(const QString& italian, const QString& english) const {
-    switch (bench_.app.TIPOLINGUA) {
-    case 0:
-        return italian;
-    case 1:
-        return english;
-    default: {
-        // A further language translates what it knows and speaks English for the rest.
-        const QString t = Captions::translated(italian);
-        return t != italian ? t : english;
-    }
-    }
 }

@@ -39,10 +39,6 @@ public:
     void loadLogBook(const QString& path);
     LogBookWrite saveLogBook(const QString& path);
 
-    // The bilingual message convention: Italian for language 0, English for 1; a further language
-    // takes its translation of the Italian text when its file has one, English otherwise.
-    QString tr2(const QString& italian, const QString& english) const;
-
 private:
     MenuUi& menus_;
     OverlaysUi& overlays_;

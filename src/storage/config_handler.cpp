@@ -25,23 +25,15 @@ void ConfigHandler::LeggiDati(const QString& name, bool startFile) {
     const QString path =
         QFileInfo(name).isAbsolute() ? name : benchconfig::findFile(dir, QDir::fromNativeSeparators(name));
     if (!QFileInfo(path).isFile()) {
-        shell_.ShowProgress(
-            100,
-            shell_.tr2(QStringLiteral("Errore: file di configurazione ") + name +
-                           QStringLiteral("  non trovato"),
-                       QStringLiteral("Error: configuration file ") + name + QStringLiteral("  not found")),
-            shell_.tr2(QStringLiteral("La cartella di riferimento è :") + dir,
-                       QStringLiteral("The folder is ") + dir),
-            3);
+        shell_.ShowProgress(100, tr("Errore: file di configurazione %1  non trovato").arg(name),
+                            tr("La cartella di riferimento è :%1").arg(dir), 3);
         return;
     }
     if (startFile) bench_.record.configName = QFileInfo(path).fileName();
     const ConfigRead report = benchconfig::load(path, bench_, s_.clock->regional());
     show();
     if (!report.found) {
-        s_.dialogs->message(shell_.tr2(QStringLiteral("Impossibile leggere la configurazione ") + path,
-                                       QStringLiteral("Cannot read the configuration ") + path),
-                            Dialogs::Icon::Warning);
+        s_.dialogs->message(tr("Impossibile leggere la configurazione %1").arg(path), Dialogs::Icon::Warning);
         if (startFile) bench_.record.configDamaged = true;
         return;
     }
@@ -50,19 +42,12 @@ void ConfigHandler::LeggiDati(const QString& name, bool startFile) {
     if (startFile) bench_.record.configDamaged = true;
     QStringList what = report.badKeys;
     if (!report.unreadableLines.isEmpty())
-        what << shell_.tr2(QStringLiteral("%1 righe illeggibili").arg(report.unreadableLines.size()),
-                           QStringLiteral("%1 unreadable lines").arg(report.unreadableLines.size()));
-    const QString copy = startFile ? shell_.tr2(QStringLiteral("\nAll'uscita il file sarà copiato in ") +
-                                                    path + QStringLiteral(".bak prima di essere riscritto."),
-                                                QStringLiteral("\nAt exit the file will be copied to ") +
-                                                    path + QStringLiteral(".bak before it is rewritten."))
-                                   : QString();
+        what << tr("%1 righe illeggibili").arg(report.unreadableLines.size());
+    const QString copy =
+        startFile ? tr("\nAll'uscita il file sarà copiato in %1.bak prima di essere riscritto.").arg(path)
+                  : QString();
     s_.dialogs->message(
-        shell_.tr2(QStringLiteral("Configurazione %1 letta in parte; valori predefiniti per: %2")
-                       .arg(path, what.join(", ")),
-                   QStringLiteral("Configuration %1 read in part; defaults taken for: %2")
-                       .arg(path, what.join(", "))) +
-            copy,
+        tr("Configurazione %1 letta in parte; valori predefiniti per: %2").arg(path, what.join(", ")) + copy,
         Dialogs::Icon::Warning);
     shell_.AddLogBook(QStringLiteral("Configurazione letta in parte: ") + what.join(QStringLiteral(", ")));
 }
@@ -126,16 +111,10 @@ void ConfigHandler::MenuItem13Click() {
     const QString base = info.suffix().isEmpty() ? name : name.left(name.size() - info.suffix().size() - 1);
     name = base + QStringLiteral(".ini");
     const QString path = pathOf(name);
-    if (QFileInfo::exists(path) &&
-        !s_.dialogs->question(
-            QStringLiteral("Salva config"),
-            shell_.tr2(QStringLiteral("Il file %1 esiste già. Sostituirlo?").arg(path),
-                       QStringLiteral("The file %1 already exists. Replace it?").arg(path))))
+    if (QFileInfo::exists(path) && !s_.dialogs->question(QStringLiteral("Salva config"),
+                                                         tr("Il file %1 esiste già. Sostituirlo?").arg(path)))
         return;
-    if (SalvaDati(name) == 0)
-        shell_.ShowProgress(
-            100, shell_.tr2(QStringLiteral("Configurazione salvata"), QStringLiteral("Configuration saved")),
-            path, 3);
+    if (SalvaDati(name) == 0) shell_.ShowProgress(100, tr("Configurazione salvata"), path, 3);
 }
 
 void ConfigHandler::MenuItem18Click() {

@@ -4,6 +4,7 @@
 // (storage/bench_config.h); this handler shows them and reports what went wrong.
 
 #include <functional>
+#include <QCoreApplication>
 #include <QString>
 
 #include "bench/bench.h"
@@ -17,6 +18,8 @@ struct SettingsPageUi;
 class Shell;
 
 class ConfigHandler {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     ConfigHandler(MiddleColumnUi& middle, PagesUi& pages, SettingsPageUi& settings, AdcPageUi& adc,
                   CalibrazionePageUi& calibration, Bench& bench, Shell& shell, const Services& services)

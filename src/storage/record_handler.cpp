@@ -41,14 +41,13 @@ QString sizeKb(const QString& path) {
 }
 } // namespace
 
-void TestRecord::say(int progress, const QString& italian, const QString& english, const QString& detail,
-                     int seconds) {
-    shell_.ShowProgress(progress, shell_.tr2(italian, english), detail, seconds);
+void TestRecord::say(int progress, const QString& text, const QString& detail, int seconds) {
+    shell_.ShowProgress(progress, text, detail, seconds);
 }
 
-bool TestRecord::refusedDuringTest(const QString& italian, const QString& english) {
+bool TestRecord::refusedDuringTest(const QString& text) {
     if (!bench_.testActive()) return false;
-    say(100, italian, english);
+    say(100, text);
     return true;
 }
 
@@ -102,26 +101,23 @@ bool TestRecord::historyUnsaved() const {
 }
 
 void TestRecord::SalvataggioProva(bool) {
-    if (refusedDuringTest(QStringLiteral("Operazione non consentita a test attivo"),
-                          QStringLiteral("Cannot save the data during the test")))
-        return;
+    if (refusedDuringTest(tr("Operazione non consentita a test attivo", "save data"))) return;
     QDir::setCurrent(bench_.app.CURRENTDIR);
     const QString folder = certificateFolder();
     const auto answer = s_.dialogs->inputBox(
         QStringLiteral("Salvataggio dati"), QStringLiteral("Nome del file"), bench_.form.NomeFileCertificato);
     if (!answer || answer->isEmpty()) {
-        say(100, QStringLiteral("Salvataggio annullato"), QStringLiteral("Saving cancelled"));
+        say(100, tr("Salvataggio annullato"));
         return;
     }
     const QString name = *answer;
     if (const auto refusal = recordnames::recordNameRefusal(name)) {
-        say(100, refusal->italian, refusal->english);
+        say(100, refusal->text);
         return;
     }
-    say(10, QStringLiteral("Salvataggio in atto"), QStringLiteral("Saving"), QString(), 0);
+    say(10, tr("Salvataggio in atto"), QString(), 0);
     if (!QDir().mkpath(folder)) {
-        say(100, QStringLiteral("Impossibile creare la cartella ") + folder,
-            QStringLiteral("Cannot create the folder ") + folder);
+        say(100, tr("Impossibile creare la cartella %1").arg(folder));
         return;
     }
     const QDir dir(folder);
@@ -129,23 +125,20 @@ void TestRecord::SalvataggioProva(bool) {
     const QString table = dir.filePath(name + QStringLiteral(".skt"));
     if ((QFileInfo::exists(summary) || QFileInfo::exists(table)) &&
         !s_.dialogs->question(QStringLiteral("Nome file dati già usato"), QStringLiteral("Continuare?"))) {
-        say(100, QStringLiteral("Processo di salvataggio non concluso"),
-            QStringLiteral("Error in saving data"));
+        say(100, tr("Processo di salvataggio non concluso"));
         return;
     }
     // Each file replaces its old one only when it is whole on disk; nothing is deleted first.
     const auto failed = [&](const WriteResult& r) {
-        say(100, QStringLiteral("Salvataggio non riuscito"), QStringLiteral("Saving failed"), r.error());
+        say(100, tr("Salvataggio non riuscito"), r.error());
         shell_.AddLogBook(QStringLiteral("Salvataggio non riuscito: ") + r.error());
     };
     bench_.form.NomeFileCertificato = name;
-    say(30, QStringLiteral("Salvataggio file di riepilogo"), QStringLiteral("Summary file saving (.skr)"),
-        QString(), 0);
+    say(30, tr("Salvataggio file di riepilogo"), QString(), 0);
     IniFile ini = IniFile::load(summary); // the summary is updated in place: keys other programs wrote stay
     recordsummary::write(ini, bench_, displays(), version, s_.clock->regional());
     if (const WriteResult r = ini.save(summary); !r) return failed(r);
-    say(50, QStringLiteral("Salvataggio file tabella (.skt)"), QStringLiteral("Table file saving (.skt)"),
-        QString(), 0);
+    say(50, tr("Salvataggio file tabella (.skt)"), QString(), 0);
     const HistoryModel& h = *misure_.GstoricoModel;
     const int rows = std::min<int>(
         h.dataRowCount(),
@@ -154,17 +147,14 @@ void TestRecord::SalvataggioProva(bool) {
         return failed(r);
     markSaved();
     if (formChanged) formChanged();
-    say(70, QStringLiteral("Salva file configurazione (skytorq.ini)"),
-        QStringLiteral("Configuration file saving (skytorq.ini)"), QString(), 0);
+    say(70, tr("Salva file configurazione (skytorq.ini)"), QString(), 0);
     if (configNeeded && configNeeded() != 0) {
-        say(100, QStringLiteral("Lavoro salvato; configurazione non salvata"),
-            QStringLiteral("Data saved; configuration not saved"), summary);
+        say(100, tr("Lavoro salvato; configurazione non salvata"), summary);
         return;
     }
     shell_.AddLogBook(QStringLiteral("Lavoro salvato: ") + name);
-    say(100, QStringLiteral("Processo di salvataggio su disco completato, nessun salvataggio su server"),
-        QStringLiteral("Process of saving completed, no saving on the server"),
-        shell_.tr2(QStringLiteral("Grazie e buon lavoro"), QStringLiteral("Have a nice day")));
+    say(100, tr("Processo di salvataggio su disco completato, nessun salvataggio su server"),
+        tr("Grazie e buon lavoro"));
 }
 
 bool TestRecord::loadSummary(const QString& path) {
@@ -185,8 +175,7 @@ bool TestRecord::loadTable(const QString& path) {
     if (!bytes) return false;
     tablefile::Table t = tablefile::read(*bytes);
     if (!t.error.isEmpty()) {
-        say(100, QStringLiteral("File tabella non letto: ") + t.error,
-            QStringLiteral("Table file not read: ") + t.error, path, 5);
+        say(100, tr("File tabella non letto: %1").arg(t.error), path, 5);
         return false;
     }
     const auto rows = uint32_t(t.rows.size());
@@ -203,7 +192,7 @@ bool TestRecord::loadTable(const QString& path) {
 
 void TestRecord::LeggiCertificato(const QString& requested, const QString& fromFolder) {
     if (requested.isEmpty()) {
-        say(100, QStringLiteral("Specificare il nome file"), QStringLiteral("File name missing"));
+        say(100, tr("Specificare il nome file"));
         return;
     }
     const QString name = recordnames::recordOfPick(requested);
@@ -212,46 +201,33 @@ void TestRecord::LeggiCertificato(const QString& requested, const QString& fromF
     const QString table = dir.filePath(name + QStringLiteral(".skt"));
     const bool haveSummary = QFileInfo(summary).isFile(), haveTable = QFileInfo(table).isFile();
     if (!haveSummary && !haveTable) {
-        say(100, QStringLiteral("Lettura in corso"), QStringLiteral("Loading error"),
-            shell_.tr2(QStringLiteral("Lavoro ") + name + QStringLiteral(" non trovato in ") + dir.path(),
-                       QStringLiteral("Record ") + name + QStringLiteral(" not found in ") + dir.path()),
-            5);
+        // The same Italian as the start of a reading, in English an error.
+        say(100, tr("Lettura in corso", "record not found"),
+            tr("Lavoro %1 non trovato in %2").arg(name, dir.path()), 5);
         return;
     }
-    say(0, QStringLiteral("Lettura in corso"), QStringLiteral("Loading"), QStringLiteral("File: ") + name, 0);
+    say(0, tr("Lettura in corso"), QStringLiteral("File: ") + name, 0);
     PulisceCampi();
     bench_.form.NomeFileCertificato = name;
     QStringList problems;
     if (!haveSummary)
-        problems << shell_.tr2(QStringLiteral("Lavoro incompleto: file dati riepilogativo ") + name +
-                                   QStringLiteral(".skr non esistente!"),
-                               QStringLiteral("Incomplete record: summary file ") + name +
-                                   QStringLiteral(".skr doesn't exist!"));
+        problems << tr("Lavoro incompleto: file dati riepilogativo %1.skr non esistente!").arg(name);
     else if (!loadSummary(summary))
-        problems << shell_.tr2(QStringLiteral("File dati riepilogativo non leggibile: "),
-                               QStringLiteral("Summary file not readable: ")) +
-                        summary;
+        problems << tr("File dati riepilogativo non leggibile: %1").arg(summary);
     if (!haveTable)
-        problems << shell_.tr2(
-            QStringLiteral("File dati tabella: ") + name + QStringLiteral(".skt non esistente!"),
-            QStringLiteral("Table data file: ") + name + QStringLiteral(".skt doesn't exist!"));
+        problems << tr("File dati tabella: %1.skt non esistente!").arg(name);
     else if (!loadTable(table))
-        problems << shell_.tr2(QStringLiteral("File dati tabella non letto: "),
-                               QStringLiteral("Table data file not read: ")) +
-                        table;
+        problems << tr("File dati tabella non letto: %1").arg(table);
     bench_.record.loadedShown = true;
     if (formChanged) formChanged();
     if (!problems.isEmpty())
-        say(100, QStringLiteral("Lettura incompleta"), QStringLiteral("Reading incomplete"),
-            problems.join('\n'), 5);
+        say(100, tr("Lettura incompleta"), problems.join('\n'), 5);
     else
-        say(100, QStringLiteral("Lettura completata"), QStringLiteral("Reading completed"));
+        say(100, tr("Lettura completata"));
 }
 
 void TestRecord::MenuItem11Click() {
-    if (refusedDuringTest(QStringLiteral("Caricamento dati non possibile a test attivo"),
-                          QStringLiteral("Load data is not possible during test")))
-        return;
+    if (refusedDuringTest(tr("Caricamento dati non possibile a test attivo"))) return;
     const auto chosen =
         s_.dialogs->openFile(QStringLiteral("Leggi Lavoro"), certificateFolder(), kRecordFilter);
     if (!chosen || chosen->isEmpty()) return;
@@ -262,30 +238,26 @@ void TestRecord::MenuItem11Click() {
 
 void TestRecord::MenuItem9Click() {
     QDir::setCurrent(bench_.app.CURRENTDIR);
-    if (refusedDuringTest(QStringLiteral("Caricamento dati non possibile a test attivo"),
-                          QStringLiteral("Load data is not possible during test")))
-        return;
+    if (refusedDuringTest(tr("Caricamento dati non possibile a test attivo"))) return;
     const auto chosen =
         s_.dialogs->openFile(QStringLiteral("Importa Lavoro"), certificateFolder(), kImportFilter);
     if (!chosen || chosen->isEmpty()) return;
     const auto bytes = readAll(*chosen);
     if (!bytes) {
-        say(100, QStringLiteral("File non leggibile"), QStringLiteral("File not readable"), *chosen);
+        say(100, tr("File non leggibile"), *chosen);
         return;
     }
     // The content decides: a table file changes only the history, a summary only the record fields.
     if (bytes->startsWith(tablefile::kHeader.toUtf8())) {
-        if (loadTable(*chosen))
-            say(100, QStringLiteral("Tabella importata"), QStringLiteral("Table imported"), *chosen);
+        if (loadTable(*chosen)) say(100, tr("Tabella importata"), *chosen);
         return;
     }
     if (!loadSummary(*chosen)) {
-        say(100, QStringLiteral("Il file non è un lavoro Skytorq"),
-            QStringLiteral("The file is not a Skytorq record"), *chosen);
+        say(100, tr("Il file non è un lavoro Skytorq"), *chosen);
         return;
     }
     bench_.record.loadedShown = true;
-    say(100, QStringLiteral("Riepilogo importato"), QStringLiteral("Summary imported"), *chosen);
+    say(100, tr("Riepilogo importato"), *chosen);
 }
 
 void TestRecord::ExportCSVClick() {
@@ -294,31 +266,27 @@ void TestRecord::ExportCSVClick() {
         const auto answer = s_.dialogs->inputBox(QStringLiteral("Esporta dati CSV"),
                                                  QStringLiteral("Nome del file"), QString());
         if (!answer || answer->isEmpty()) {
-            say(100, QStringLiteral("Esportazione annullata"), QStringLiteral("Export cancelled"));
+            say(100, tr("Esportazione annullata"));
             return;
         }
         name = *answer;
     }
     if (const auto refusal = recordnames::recordNameRefusal(name)) {
-        say(100, refusal->italian, refusal->english);
+        say(100, refusal->text);
         return;
     }
     const QString path = QDir(bench_.app.CURRENTDIR).filePath(name + QStringLiteral(".csv"));
     if (const WriteResult r = writeFileAtomically(path, tablefile::csv(*misure_.GstoricoModel)); !r) {
-        say(100, QStringLiteral("Esportazione non riuscita"), QStringLiteral("Export failed"), r.error());
+        say(100, tr("Esportazione non riuscita"), r.error());
         return;
     }
-    say(100, QStringLiteral("Dati esportati"), QStringLiteral("Data exported"), path);
+    say(100, tr("Dati esportati"), path);
 }
 
 void TestRecord::MenuNewWorkClick() {
-    if (refusedDuringTest(QStringLiteral("Operazione non consentita a test attivo"),
-                          QStringLiteral("Not allowed while a test runs")))
-        return;
-    if (historyUnsaved() &&
-        !s_.dialogs->question(QStringLiteral("Nuovo lavoro"),
-                              shell_.tr2(QStringLiteral("La tabella dati non è stata salvata. Cancellarla?"),
-                                         QStringLiteral("The data table has not been saved. Discard it?"))))
+    if (refusedDuringTest(tr("Operazione non consentita a test attivo", "new work"))) return;
+    if (historyUnsaved() && !s_.dialogs->question(QStringLiteral("Nuovo lavoro"),
+                                                  tr("La tabella dati non è stata salvata. Cancellarla?")))
         return;
     bench_.record.photos = {};
     dati_.Image4->clear();
@@ -418,15 +386,13 @@ void TestRecord::MenuItem19Click() {
     const int row = selectedPhoto();
     const QString name = row < 0 ? QString() : bench_.record.photos[size_t(row)].name;
     if (name.isEmpty()) {
-        s_.dialogs->message(shell_.tr2(QStringLiteral("Selezionare il file da visualizzare"),
-                                       QStringLiteral("Select the file to view")));
+        s_.dialogs->message(tr("Selezionare il file da visualizzare"));
         return;
     }
     const QString path = QDir(certificateFolder()).filePath(name);
     QImage picture;
     if (!QFileInfo(path).isFile() || !picture.load(path)) {
-        s_.dialogs->message(shell_.tr2(QStringLiteral("File non trovato"), QStringLiteral("File not found")) +
-                            QStringLiteral(": ") + path);
+        s_.dialogs->message(tr("File non trovato: %1").arg(path));
         return;
     }
     showPicture(picture);
@@ -437,8 +403,7 @@ void TestRecord::MenuItem19Click() {
 void TestRecord::MenuItem23Click() {
     const int row = freePhoto();
     if (row < 0) {
-        s_.dialogs->message(shell_.tr2(QStringLiteral("Massimo 10 foto per ogni prova"),
-                                       QStringLiteral("Maximum 10 picture for any test")));
+        s_.dialogs->message(tr("Massimo 10 foto per ogni prova"));
         return;
     }
     const QString folder = certificateFolder();
@@ -447,9 +412,7 @@ void TestRecord::MenuItem23Click() {
     const QString name = recordnames::photoName(*chosen);
     QImage picture;
     if (name.isEmpty() || !picture.load(*chosen)) {
-        s_.dialogs->message(shell_.tr2(QStringLiteral("Il file non è un'immagine leggibile: "),
-                                       QStringLiteral("The file is not a readable picture: ")) +
-                                *chosen,
+        s_.dialogs->message(tr("Il file non è un'immagine leggibile: %1").arg(*chosen),
                             Dialogs::Icon::Warning);
         return;
     }
@@ -477,8 +440,7 @@ void TestRecord::MenuItem26Click() {
     } else {
         row = freePhoto();
         if (row < 0) {
-            s_.dialogs->message(shell_.tr2(QStringLiteral("Massimo 10 foto per ogni prova"),
-                                           QStringLiteral("Maximum 10 picture for any test")));
+            s_.dialogs->message(tr("Massimo 10 foto per ogni prova"));
             return;
         }
         const auto chosen = s_.dialogs->openFile(QStringLiteral("Comprimi"), folder, kPhotoFilter);
@@ -489,10 +451,7 @@ void TestRecord::MenuItem26Click() {
     const auto original = readAll(source);
     QImage picture;
     if (name.isEmpty() || !original || !picture.loadFromData(*original)) {
-        s_.dialogs->message(shell_.tr2(QStringLiteral("File non trovato o non leggibile: "),
-                                       QStringLiteral("File not found or not readable: ")) +
-                                source,
-                            Dialogs::Icon::Warning);
+        s_.dialogs->message(tr("File non trovato o non leggibile: %1").arg(source), Dialogs::Icon::Warning);
         return;
     }
     // Quality 8 of 100; a result larger than the photo keeps the photo as it was.

@@ -3,6 +3,7 @@
 // the photo list.
 
 #include <functional>
+#include <QCoreApplication>
 #include <QString>
 
 #include "bench/bench.h"
@@ -18,6 +19,8 @@ class QImage;
 class Shell;
 
 class TestRecord {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     TestRecord(LeftColumnUi& left, MiddleColumnUi& middle, DatiPageUi& dati, MisurePageUi& misure,
                Bench& bench, Shell& shell, History& history, const Services& services)
@@ -57,9 +60,8 @@ public:
     void showDisplays(const RecordDisplays& d);
 
 private:
-    void say(int progress, const QString& italian, const QString& english, const QString& detail = QString(),
-             int seconds = 3);
-    bool refusedDuringTest(const QString& italian, const QString& english);
+    void say(int progress, const QString& text, const QString& detail = QString(), int seconds = 3);
+    bool refusedDuringTest(const QString& text);
     bool loadSummary(const QString& path);
     bool loadTable(const QString& path);
     void markSaved();

@@ -1,5 +1,7 @@
 #include "storage/record_names.h"
 
+#include <QCoreApplication>
+
 namespace recordnames {
 
 namespace {
@@ -11,24 +13,21 @@ bool badChar(QChar c) {
 
 std::optional<Refusal> recordNameRefusal(const QString& name) {
     if (name.trimmed().isEmpty())
-        return Refusal{QStringLiteral("Specificare il nome file"), QStringLiteral("File name missing")};
+        return Refusal{QCoreApplication::translate("Skytorq", "Specificare il nome file")};
     for (const QChar c : name)
         if (badChar(c))
-            return Refusal{
-                QStringLiteral(
-                    "Il nome \"%1\" contiene il carattere non ammesso '%2': usare un nome semplice, "
-                    "senza cartelle")
-                    .arg(name, c.unicode() < 0x20 ? QStringLiteral("?") : QString(c)),
-                QStringLiteral("The name \"%1\" holds the character '%2', which is not allowed: use a plain "
-                               "name without folders")
-                    .arg(name, c.unicode() < 0x20 ? QStringLiteral("?") : QString(c))};
+            return Refusal{QCoreApplication::translate(
+                               "Skytorq", "Il nome \"%1\" contiene il carattere non ammesso '%2': usare un "
+                                          "nome semplice, senza cartelle")
+                               .arg(name, c.unicode() < 0x20 ? QStringLiteral("?") : QString(c))};
     if (name.contains(QLatin1Char('.')))
-        return Refusal{
-            QStringLiteral("Il nome \"%1\" contiene un punto: usare un nome senza punti").arg(name),
-            QStringLiteral("The name \"%1\" holds a dot: use a name without dots").arg(name)};
+        return Refusal{QCoreApplication::translate(
+                           "Skytorq", "Il nome \"%1\" contiene un punto: usare un nome senza punti")
+                           .arg(name)};
     if (name != name.trimmed())
-        return Refusal{QStringLiteral("Il nome \"%1\" inizia o finisce con uno spazio").arg(name),
-                       QStringLiteral("The name \"%1\" starts or ends with a space").arg(name)};
+        return Refusal{
+            QCoreApplication::translate("Skytorq", "Il nome \"%1\" inizia o finisce con uno spazio")
+                .arg(name)};
     return std::nullopt;
 }
 

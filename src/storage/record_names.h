@@ -6,11 +6,11 @@
 
 namespace recordnames {
 
-// Why `name` cannot name a record (Italian, English), or nothing when it can: a record name is a
-// plain file name without folder separators, dots (readers of the bench cut names at the first
-// dot), characters that file systems refuse, or control characters.
+// Why `name` cannot name a record, in the language installed at the moment, or nothing when it
+// can: a record name is a plain file name without folder separators, dots (readers of the bench
+// cut names at the first dot), characters that file systems refuse, or control characters.
 struct Refusal {
-    QString italian, english;
+    QString text;
 };
 std::optional<Refusal> recordNameRefusal(const QString& name);
 

@@ -26,10 +26,18 @@ const QByteArray& emptyRow() {
 HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent), titles_(italianTitles()) {}
 
 QStringList HistoryModel::italianTitles() {
-    return {QStringLiteral("Data ora"), QStringLiteral("Secondi"), QStringLiteral("Forza Z"),
-            QStringLiteral("Forza X"),  QStringLiteral("Forza Y"), QStringLiteral("Tensione"),
-            QStringLiteral("Corrente"), QStringLiteral("Potenza"), QStringLiteral("Pot.spec."),
-            QStringLiteral("Isk"),      QStringLiteral("Perd."),   QStringLiteral("Causa")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Data ora")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Secondi")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza Z")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza X")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza Y")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tensione")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Corrente")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Potenza")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Pot.spec.")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Isk")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Perd.")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Causa"))};
 }
 
 void HistoryModel::setTitles(const QStringList& titles) {

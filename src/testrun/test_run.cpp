@@ -33,19 +33,14 @@ void TestRun::startClick() {
     middle_.frz3->hide();
     shell_.AddLogBook(QStringLiteral("Avvio test"));
     measure::MeasureState& m = bench_.measure;
-    const QString notReady = shell_.tr2(
-        QStringLiteral(
-            "Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e misurare il peso"),
-        QStringLiteral("Before to begin, put and center the drone on the head and capture the weight"));
+    const QString notReady =
+        tr("Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e misurare il peso");
     if (m.zeroing.VPESO == 0) {
-        shell_.ShowProgress(
-            100, notReady,
-            shell_.tr2(QStringLiteral("Peso del drone = 0"), QStringLiteral("Weigh of drone = 0")), 3);
+        shell_.ShowProgress(100, notReady, tr("Peso del drone = 0"), 3);
         return;
     }
     if (m.live.VFORZA < 50) {
-        shell_.ShowProgress(100, notReady,
-                            shell_.tr2(QStringLiteral("Peso < 50 gr"), QStringLiteral("Weigh < 50 gr")), 3);
+        shell_.ShowProgress(100, notReady, tr("Peso < 50 gr"), 3);
         return;
     }
     if (!link_.ReleBanco(true)) return;
@@ -94,7 +89,7 @@ void TestRun::endtest1Click() {
     case 1:
         timers_.Timer1->stop();
         paintTestRun(bench_.colours.VERDE);
-        left_.endtest1->setText(shell_.tr2(QStringLiteral("Riprendi"), QStringLiteral("Resume")));
+        left_.endtest1->setText(tr("Riprendi"));
         s_.beeper->beep(1000, 600);
         history_.AddStorico(QStringLiteral("Pause"));
         shell_.AddLogBook(QStringLiteral("Pausa test"));
@@ -105,7 +100,7 @@ void TestRun::endtest1Click() {
         timers_.Timer1->start();
         paintTestRun(bench_.colours.ROSSO);
         left_.TestRun->show();
-        left_.endtest1->setText(shell_.tr2(QStringLiteral("Pausa"), QStringLiteral("Pause")));
+        left_.endtest1->setText(tr("Pausa"));
         s_.beeper->beep(1000, 300);
         history_.AddStorico(QStringLiteral("Resume"));
         bench_.test.MODE = 1;
@@ -119,7 +114,7 @@ void TestRun::endtest1Click() {
 void TestRun::endtestClick() {
     shell_.AddLogBook(QStringLiteral("Fine test"));
     link_.ReleBanco(false);
-    left_.endtest1->setText(shell_.tr2(QStringLiteral("Pausa"), QStringLiteral("Pause")));
+    left_.endtest1->setText(tr("Pausa"));
     timers_.Timer1->stop();
     paintTestRun(bench_.colours.VERDE);
     history_.AddStorico(QStringLiteral("End"));

@@ -3,6 +3,7 @@
 // wall clock of the window.
 
 #include <functional>
+#include <QCoreApplication>
 
 #include "bench/bench.h"
 #include "common/services_set.h"
@@ -18,6 +19,8 @@ class HeadLink;
 class History;
 
 class TestRun {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     TestRun(OverlaysUi& overlays, LeftColumnUi& left, MiddleColumnUi& middle, MisurePageUi& misure,
             TimersUi& timers, WindowFrameUi& frame, Bench& bench, Shell& shell, HeadLink& link,

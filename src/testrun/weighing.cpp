@@ -16,19 +16,14 @@ void Weighing::setCurrentZero(double counts) {
 void Weighing::endtest2Click() {
     if (!link_.TestConnesso()) return;
     if (bench_.testActive()) {
-        shell_.ShowProgress(100,
-                            shell_.tr2(QStringLiteral("Azzeramento non possibile durante il test"),
-                                       QStringLiteral("Zeroing not possible during the test")),
-                            QString(), 3);
+        shell_.ShowProgress(100, tr("Azzeramento non possibile durante il test"), QString(), 3);
         return;
     }
     Azzeramento();
 }
 
 void Weighing::Azzeramento() {
-    s_.dialogs->message(shell_.tr2(QStringLiteral("Togliere il drone dalla testa di misura"),
-                                   QStringLiteral("Remove the drone from the head of measure")),
-                        Dialogs::Icon::Information);
+    s_.dialogs->message(tr("Togliere il drone dalla testa di misura"), Dialogs::Icon::Information);
     s_.beeper->beep(1000, 600);
     measure::MeasureState& m = bench_.measure;
     setCurrentZero(m.live.NCORRENTE);
@@ -84,10 +79,7 @@ double Weighing::droneWeight(const QString& text) const {
         return StrToFloat(text, s_.clock->regional());
     } catch (const ConversionError&) {
         // Said with the field it belongs to, in the window's language.
-        throw ConversionError(text, shell_
-                                        .tr2(QStringLiteral("Peso del drone [gr]: '%1' non è un numero"),
-                                             QStringLiteral("Drone weight [g]: '%1' is not a number"))
-                                        .arg(text));
+        throw ConversionError(text, tr("Peso del drone [gr]: '%1' non è un numero").arg(text));
     }
 }
 

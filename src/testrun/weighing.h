@@ -2,6 +2,7 @@
 // Zeroing the bench and weighing the drone and the head.
 
 #include <functional>
+#include <QCoreApplication>
 
 #include "bench/bench.h"
 #include "common/services_set.h"
@@ -14,6 +15,8 @@ struct CalibrazionePageUi;
 class HeadLink;
 
 class Weighing {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     Weighing(MiddleColumnUi& middle, BaricentroPageUi& baricentro, AdcPageUi& adc,
              CalibrazionePageUi& calibrazione, Bench& bench, Shell& shell, HeadLink& link,

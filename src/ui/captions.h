@@ -22,6 +22,13 @@ public:
     // `italian` in the installed language; itself when that language has no text for it. `which`
     // (a control's name) tells apart the same Italian text in two meanings ("Data": date, data).
     static QString translated(const QString& italian, const QString& which = QString());
+    // The Italian text of a caption with two meanings, marked with QT_TRANSLATE_NOOP3 so that
+    // lupdate files it under the control's name: italianOf(QT_TRANSLATE_NOOP3(context, "Data", "LinkData")).
+    struct TwoMeanings {
+        const char* source;
+        const char* which;
+    };
+    static QString italianOf(TwoMeanings text) { return QString::fromUtf8(text.source); }
 
     // Every caption under `root` (its menus and actions too).
     void record(QWidget* root);

@@ -45,10 +45,11 @@ void buildPicture(LeftColumnUi& ui, QWidget* parent) {
     const QPoint rest = art::BenchPicture::centre - QPoint(bubbleSize / 2, bubbleSize / 2);
     ui.bolla = build::shape(ui.Image1, "bolla", Shape::Kind::Circle, QColor(0xc6, 0xe8, 0x3c));
     ui.bolla->setGeometry(QRect(rest, QSize(bubbleSize, bubbleSize)));
-    ui.bolla->setToolTip(QStringLiteral("Inclinazione piano"));
+    ui.bolla->setToolTip(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Inclinazione piano")));
     ui.bolla2 = build::shape(ui.Image1, "bolla2", Shape::Kind::Circle, QColor(0x3c, 0x8c, 0xe6));
     ui.bolla2->setGeometry(QRect(rest, QSize(bubbleSize, bubbleSize)));
-    ui.bolla2->setToolTip(QStringLiteral("Spostamento del baricentro delle masse"));
+    ui.bolla2->setToolTip(
+        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Spostamento del baricentro delle masse")));
     // Where both rest on the centre, the level bubble is the one to see.
     ui.bolla->raise();
 
@@ -67,17 +68,20 @@ void buildPicture(LeftColumnUi& ui, QWidget* parent) {
 }
 
 void buildStatus(LeftColumnUi& ui, QWidget* parent) {
-    ui.StatoMacchina = build::panel(parent, "StatoMacchina", QStringLiteral("Skytorq status"));
+    ui.StatoMacchina =
+        build::panel(parent, "StatoMacchina", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Skytorq status")));
     ui.StatoMacchina->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
     auto* box = new QVBoxLayout(ui.StatoMacchina);
     box->setContentsMargins(5, ui.StatoMacchina->fontMetrics().height() + 8, 5, 5);
 
     ui.SKSTATUS = build::grid(ui.StatoMacchina, "SKSTATUS", 2, 6, 1, 0);
-    ui.SKSTATUS->setColumnTexts(
-        0, 0,
-        {QStringLiteral("Tensione banco [V]:"), QStringLiteral("Corrente banco [mA]:"),
-         QStringLiteral("Eliche sulla testa [%]:"), QStringLiteral("Perdite testa [V]:"),
-         QStringLiteral("Perdite testa [W]:"), QStringLiteral("Perdite testa [%]:")});
+    ui.SKSTATUS->setColumnTexts(0, 0,
+                                {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tensione banco [V]:")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Corrente banco [mA]:")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Eliche sulla testa [%]:")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Perdite testa [V]:")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Perdite testa [W]:")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Perdite testa [%]:"))});
     ui.SKSTATUS->setColumnWidth(0, 190);
     ui.SKSTATUS->horizontalHeader()->setStretchLastSection(true);
     ui.SKSTATUS->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,9 +99,9 @@ void buildTestPanel(LeftColumnUi& ui, QWidget* parent) {
 
     // Wall clock: plain fields without captions, so their accessible names say what they show.
     ui.Tmisdata1 = build::named(new QLineEdit(ui.Panel10), "Tmisdata1");
-    ui.Tmisdata1->setAccessibleName(QStringLiteral("Data"));
+    ui.Tmisdata1->setAccessibleName(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Data")));
     ui.tmisora1 = build::named(new QLineEdit(ui.Panel10), "tmisora1");
-    ui.tmisora1->setAccessibleName(QStringLiteral("Ora"));
+    ui.tmisora1->setAccessibleName(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Ora")));
     for (QLineEdit* e : {ui.Tmisdata1, ui.tmisora1}) {
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignCenter);
@@ -106,9 +110,10 @@ void buildTestPanel(LeftColumnUi& ui, QWidget* parent) {
     grid->addWidget(ui.Tmisdata1, 0, 0, 1, 3);
     grid->addWidget(ui.tmisora1, 0, 3, 1, 3);
 
-    ui.start = build::button(ui.Panel10, "start", QStringLiteral("Start"));
-    ui.endtest1 = build::button(ui.Panel10, "endtest1", QStringLiteral("Pausa"));
-    ui.endtest = build::button(ui.Panel10, "endtest", QStringLiteral("End"));
+    ui.start = build::button(ui.Panel10, "start", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Start")));
+    ui.endtest1 =
+        build::button(ui.Panel10, "endtest1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Pausa")));
+    ui.endtest = build::button(ui.Panel10, "endtest", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "End")));
     int col = 0;
     for (QPushButton* b : {ui.start, ui.endtest1, ui.endtest}) {
         QFont f = b->font();
@@ -125,7 +130,7 @@ void buildTestPanel(LeftColumnUi& ui, QWidget* parent) {
     auto* run = new QHBoxLayout(ui.TestRun);
     run->setContentsMargins(8, 6, 8, 6);
     ui.tempotest = build::named(new QLineEdit(ui.TestRun), "tempotest");
-    ui.tempotest->setAccessibleName(QStringLiteral("Tempo di test"));
+    ui.tempotest->setAccessibleName(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tempo di test")));
     ui.tempotest->setReadOnly(true);
     ui.tempotest->setAlignment(Qt::AlignCenter);
     ui.tempotest->setFocusPolicy(Qt::NoFocus);

@@ -38,16 +38,21 @@ void MainUi::build(QMainWindow* w) {
 
     PageControl1 = build::named(new QTabWidget(content), "PageControl1");
     columns->addWidget(PageControl1, 1);
-    TabSheet6 = addPage(PageControl1, "TabSheet6", QStringLiteral("Baricentro"));
-    TabSheet5 = addPage(PageControl1, "TabSheet5", QStringLiteral("Certif.dati"));
-    TabSheet4 = addPage(PageControl1, "TabSheet4", QStringLiteral("Certif.misure"));
-    TabSheet7 = addPage(PageControl1, "TabSheet7", QStringLiteral("Grafici"));
-    TabSetting = addPage(PageControl1, "TabSetting", QStringLiteral("Impostazioni"));
-    TabSheet2 = addPage(PageControl1, "TabSheet2", QStringLiteral("ADC"));
-    TabSheet9 = addPage(PageControl1, "TabSheet9", QStringLiteral("Link"));
-    text1 = addPage(PageControl1, "text1", QStringLiteral("Text"));
-    TabSheet3 = addPage(PageControl1, "TabSheet3", QStringLiteral("LogBook"));
-    TabSheet1 = addPage(PageControl1, "TabSheet1", QStringLiteral("Calibrazione"));
+    TabSheet6 =
+        addPage(PageControl1, "TabSheet6", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Baricentro")));
+    TabSheet5 =
+        addPage(PageControl1, "TabSheet5", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Certif.dati")));
+    TabSheet4 =
+        addPage(PageControl1, "TabSheet4", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Certif.misure")));
+    TabSheet7 = addPage(PageControl1, "TabSheet7", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Grafici")));
+    TabSetting =
+        addPage(PageControl1, "TabSetting", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Impostazioni")));
+    TabSheet2 = addPage(PageControl1, "TabSheet2", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "ADC")));
+    TabSheet9 = addPage(PageControl1, "TabSheet9", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Link")));
+    text1 = addPage(PageControl1, "text1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Text")));
+    TabSheet3 = addPage(PageControl1, "TabSheet3", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "LogBook")));
+    TabSheet1 =
+        addPage(PageControl1, "TabSheet1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Calibrazione")));
     buildBaricentroPage(TabSheet6);
     buildDatiPage(TabSheet5);
     buildMisurePage(TabSheet4);
@@ -61,7 +66,7 @@ void MainUi::build(QMainWindow* w) {
 
     StatusBar1 = build::named(new StatusBar({100, 400, 450, 50}, w), "StatusBar1");
     w->setStatusBar(StatusBar1);
-    StatusBar1->setPanelText(0, QStringLiteral("Com:"));
+    StatusBar1->setPanelText(0, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Com:")));
 
     buildOverlays(w);
 

@@ -9,16 +9,19 @@
 namespace {
 
 void buildMeasures(MiddleColumnUi& ui, QWidget* parent) {
-    ui.Panel8 = build::panel(parent, "Panel8", QStringLiteral("Skytorq status"));
+    ui.Panel8 =
+        build::panel(parent, "Panel8", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Skytorq status")));
     ui.Panel8->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
     auto* box = new QVBoxLayout(ui.Panel8);
     box->setContentsMargins(5, ui.Panel8->fontMetrics().height() + 8, 5, 5);
 
     // No fixed cells: the colouring paints every cell, titles included.
     StringGrid* g = ui.SKMEASURES = build::grid(ui.Panel8, "SKMEASURES", 4, 25, 0, 0);
-    g->setRowTexts(
-        0, 0,
-        {QStringLiteral("Misure"), QStringLiteral("Live"), QStringLiteral("Nom."), QStringLiteral("Max")});
+    g->setRowTexts(0, 0,
+                   {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Misure")),
+                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Live")),
+                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Nom.")),
+                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Max"))});
     QStringList captions;
     for (int row = 1; row <= measure::MeasureRows; ++row)
         captions << measure::measureCaption(row, 0);
@@ -55,28 +58,36 @@ void buildWeighing(MiddleColumnUi& ui, QWidget* parent, QBoxLayout* into) {
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
 
-    ui.GroupBox4 = build::group(parent, "GroupBox4", QStringLiteral("Peso drone"));
+    ui.GroupBox4 =
+        build::group(parent, "GroupBox4", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso drone")));
     auto* drone = new QGridLayout(ui.GroupBox4);
     drone->setContentsMargins(6, 4, 6, 6);
     drone->setVerticalSpacing(3);
-    ui.tpesodrone = readout(ui.GroupBox4, "tpesodrone", QStringLiteral("Peso [g]"));
-    ui.tpesodronemax = readout(ui.GroupBox4, "tpesodronemax", QStringLiteral("Peso max"));
-    ui.Bcatturapeso = build::button(ui.GroupBox4, "Bcatturapeso", QStringLiteral("Cattura"));
-    ui.Bazzerapeso = build::button(ui.GroupBox4, "Bazzerapeso", QStringLiteral("Azzera"));
+    ui.tpesodrone =
+        readout(ui.GroupBox4, "tpesodrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso [g]")));
+    ui.tpesodronemax =
+        readout(ui.GroupBox4, "tpesodronemax", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso max")));
+    ui.Bcatturapeso =
+        build::button(ui.GroupBox4, "Bcatturapeso", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cattura")));
+    ui.Bazzerapeso =
+        build::button(ui.GroupBox4, "Bazzerapeso", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Azzera")));
     drone->addWidget(ui.tpesodrone, 0, 0, 1, 2);
     drone->addWidget(ui.tpesodronemax, 1, 0, 1, 2);
     drone->addWidget(ui.Bcatturapeso, 2, 0);
     drone->addWidget(ui.Bazzerapeso, 2, 1);
 
-    ui.GroupBox5 = build::group(parent, "GroupBox5", QStringLiteral("Payload"));
+    ui.GroupBox5 = build::group(parent, "GroupBox5", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Payload")));
     auto* payload = new QGridLayout(ui.GroupBox5);
     payload->setContentsMargins(6, 4, 6, 6);
     payload->setVerticalSpacing(3);
-    ui.tpayload = readout(ui.GroupBox5, "tpayload", QStringLiteral("Payload [g]"));
-    ui.tpayloadmax = readout(ui.GroupBox5, "tpayloadmax", QStringLiteral("Payload max"));
-    ui.tpayloadmax->setToolTip(
-        QStringLiteral("Carico massimo misurabile prima che il drone sollevi la testa"));
-    ui.Bazzerapeso1 = build::button(ui.GroupBox5, "Bazzerapeso1", QStringLiteral("Azzera"));
+    ui.tpayload =
+        readout(ui.GroupBox5, "tpayload", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Payload [g]")));
+    ui.tpayloadmax =
+        readout(ui.GroupBox5, "tpayloadmax", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Payload max")));
+    ui.tpayloadmax->setToolTip(QStringLiteral(
+        QT_TRANSLATE_NOOP("Skytorq", "Carico massimo misurabile prima che il drone sollevi la testa")));
+    ui.Bazzerapeso1 =
+        build::button(ui.GroupBox5, "Bazzerapeso1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Azzera")));
     payload->addWidget(ui.tpayload, 0, 0, 1, 2);
     payload->addWidget(ui.tpayloadmax, 1, 0, 1, 2);
     payload->addWidget(ui.Bazzerapeso1, 2, 1);
@@ -86,13 +97,14 @@ void buildWeighing(MiddleColumnUi& ui, QWidget* parent, QBoxLayout* into) {
     into->addLayout(row);
 
     auto* freeze = new QHBoxLayout;
-    ui.frz1 = build::button(parent, "frz1", QStringLiteral("Freeze 1"));
-    ui.frz2 = build::button(parent, "frz2", QStringLiteral("Freeze 2"));
-    ui.frz3 = build::button(parent, "frz3", QStringLiteral("Clean"));
+    ui.frz1 = build::button(parent, "frz1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Freeze 1")));
+    ui.frz2 = build::button(parent, "frz2", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Freeze 2")));
+    ui.frz3 = build::button(parent, "frz3", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Clean")));
     ui.DisAttenuazione =
-        build::check(parent, "DisAttenuazione", QStringLiteral("Disabilita attenuazione"), false);
-    ui.DisAttenuazione->setToolTip(
-        QStringLiteral("Non corregge la spinta per le eliche che coprono la testa"));
+        build::check(parent, "DisAttenuazione",
+                     QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Disabilita attenuazione")), false);
+    ui.DisAttenuazione->setToolTip(QStringLiteral(
+        QT_TRANSLATE_NOOP("Skytorq", "Non corregge la spinta per le eliche che coprono la testa")));
     // Shown only once the drone calculation finds propellers over the head.
     ui.DisAttenuazione->hide();
     for (QPushButton* b : {ui.frz1, ui.frz2, ui.frz3})
@@ -110,22 +122,25 @@ void buildLink(MiddleColumnUi& ui, QWidget* parent) {
     QStringList ports;
     for (int i = 1; i <= 40; ++i)
         ports << QStringLiteral("Com%1").arg(i);
-    auto* portLabel = new QLabel(QStringLiteral("Porta:"), ui.Panel13);
+    auto* portLabel = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Porta:")), ui.Panel13);
     ui.SerialChannel = build::combo(ui.Panel13, "SerialChannel", ports);
     portLabel->setBuddy(ui.SerialChannel);
 
-    ui.lfrequenzarx = build::panel(ui.Panel13, "lfrequenzarx", QStringLiteral("RX: 0 s/s"));
-    ui.lfrequenzarx->setToolTip(QStringLiteral("Numero di pacchetti al secondo"));
+    ui.lfrequenzarx =
+        build::panel(ui.Panel13, "lfrequenzarx", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "RX: 0 s/s")));
+    ui.lfrequenzarx->setToolTip(
+        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Numero di pacchetti al secondo")));
     ui.lfrequenzarx->setFrameShape(QFrame::Panel);
     ui.lfrequenzarx->setFrameShadow(QFrame::Sunken);
     ui.lfrequenzarx->setMinimumSize(90, 30);
     ui.lfrequenzarx->setCursor(Qt::PointingHandCursor);
 
-    ui.endtest2 = build::button(ui.Panel13, "endtest2", QStringLiteral("Zero"));
-    ui.SendData = build::button(ui.Panel13, "SendData", QStringLiteral("Invia dati"));
+    ui.endtest2 = build::button(ui.Panel13, "endtest2", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Zero")));
+    ui.SendData =
+        build::button(ui.Panel13, "SendData", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Invia dati")));
     ui.SendData->hide();
-    ui.Power = build::button(ui.Panel13, "Power", QStringLiteral("Power"));
-    ui.Power->setToolTip(QStringLiteral("Alimentazione drone"));
+    ui.Power = build::button(ui.Panel13, "Power", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Power")));
+    ui.Power->setToolTip(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Alimentazione drone")));
     for (QPushButton* b : {ui.endtest2, ui.SendData, ui.Power}) {
         b->setMinimumHeight(30);
         b->setMaximumWidth(76);

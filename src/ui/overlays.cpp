@@ -6,7 +6,8 @@
 #include "ui/widgets/build.h"
 
 void OverlaysUi::buildOverlays(QWidget* w) {
-    PannelloAttesa = build::panel(w, "PannelloAttesa", QStringLiteral("Attendere ..."));
+    PannelloAttesa =
+        build::panel(w, "PannelloAttesa", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Attendere ...")));
     PannelloAttesa->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     PannelloAttesa->setFrameShape(QFrame::Box);
     PannelloAttesa->setLineWidth(2);
@@ -41,7 +42,8 @@ void OverlaysUi::buildOverlays(QWidget* w) {
     Panel3 = build::panel(w, "Panel3");
     Panel3->setFrameShape(QFrame::Box);
     auto* info = new QVBoxLayout(Panel3);
-    VersioneSoftware = build::label(Panel3, "VersioneSoftware", QStringLiteral("Skytorq"));
+    VersioneSoftware =
+        build::label(Panel3, "VersioneSoftware", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Skytorq")));
     {
         QFont f = VersioneSoftware->font();
         f.setBold(true);
@@ -49,7 +51,9 @@ void OverlaysUi::buildOverlays(QWidget* w) {
         VersioneSoftware->setFont(f);
     }
     info->addWidget(VersioneSoftware, 0, Qt::AlignHCenter);
-    auto* contact = new QLabel(QStringLiteral("Skytorq drone test bench\nsupport@skytorq.example"), Panel3);
+    auto* contact = new QLabel(
+        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Skytorq drone test bench\nsupport@skytorq.example")),
+        Panel3);
     contact->setAlignment(Qt::AlignCenter);
     info->addWidget(contact);
     Panel3Info = build::label(Panel3, "Panel3Info", QString());

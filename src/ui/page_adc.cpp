@@ -9,16 +9,20 @@ namespace {
 void buildRawGrid(AdcPageUi& ui, QWidget* page) {
     StringGrid* g = ui.SKMEASURES1 = build::grid(page, "SKMEASURES1", 4, 11, 1, 1);
     g->setRowTexts(0, 0,
-                   {QStringLiteral("Strain Gage"), QStringLiteral("    1"), QStringLiteral("    2"),
-                    QStringLiteral("    3")});
+                   {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Strain Gage")), QStringLiteral("    1"),
+                    QStringLiteral("    2"), QStringLiteral("    3")});
     g->setColumnTexts(
         0, 1,
-        {QStringLiteral("Forza ortogonale al trasduttore [gr]"),
-         QStringLiteral("Offset forza ortogonale al trasduttore [gr]"),
-         QStringLiteral("Forza - offset ortogonale al trasd.[gr]"), QStringLiteral("Forza Z [gr]"),
-         QStringLiteral("Forza XY [gr]"), QStringLiteral("Inclinazione strain gage [°]"),
-         QStringLiteral("Deformazione molla [mm]"), QStringLiteral("Spostamento verticale [mm]"),
-         QStringLiteral("Forza sulla molla [gr]"), QStringLiteral("Forza orizzontale sulla testa [gr]")});
+        {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza ortogonale al trasduttore [gr]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Offset forza ortogonale al trasduttore [gr]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza - offset ortogonale al trasd.[gr]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza Z [gr]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza XY [gr]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Inclinazione strain gage [°]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Deformazione molla [mm]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Spostamento verticale [mm]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza sulla molla [gr]")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza orizzontale sulla testa [gr]"))});
     // The zero forces of row 2 are saved with the configuration and read back by the zeroing.
     g->setColumnTexts(1, 2, {QStringLiteral("0")});
     g->setColumnTexts(2, 2, {QStringLiteral("0")});
@@ -45,25 +49,34 @@ LabeledEdit* weighField(QWidget* parent, const char* name, const QString& captio
 }
 
 void buildWeighing(AdcPageUi& ui, QWidget* page) {
-    ui.Panel7 = build::panel(page, "Panel7", QStringLiteral("Dettaglio pesata"));
+    ui.Panel7 =
+        build::panel(page, "Panel7", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dettaglio pesata")));
     ui.Panel7->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
     auto* form = new QVBoxLayout(ui.Panel7);
     form->setContentsMargins(8, ui.Panel7->fontMetrics().height() + 10, 8, 8);
     form->setSpacing(4);
     ui.TF3m =
-        weighField(ui.Panel7, "TF3m", QStringLiteral("Forza verticale 3 molle"), QStringLiteral("0"), true);
+        weighField(ui.Panel7, "TF3m", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza verticale 3 molle")),
+                   QStringLiteral("0"), true);
     ui.TF1m =
-        weighField(ui.Panel7, "TF1m", QStringLiteral("Forza reazione molla"), QStringLiteral("0"), true);
+        weighField(ui.Panel7, "TF1m", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza reazione molla")),
+                   QStringLiteral("0"), true);
     ui.Tptesta =
-        weighField(ui.Panel7, "Tptesta", QStringLiteral("Peso testa di misura"), QStringLiteral("0"), true);
-    ui.Ttara = weighField(ui.Panel7, "Ttara", QStringLiteral("Tara (Offset)"), QStringLiteral("0"), true);
+        weighField(ui.Panel7, "Tptesta", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso testa di misura")),
+                   QStringLiteral("0"), true);
+    ui.Ttara = weighField(ui.Panel7, "Ttara", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tara (Offset)")),
+                          QStringLiteral("0"), true);
     ui.tpesocrudo =
-        weighField(ui.Panel7, "tpesocrudo", QStringLiteral("Peso sulla testa "), QStringLiteral("0"), true);
-    ui.tks =
-        weighField(ui.Panel7, "tks", QStringLiteral("Sommatoria sensori forza "), QStringLiteral("0"), true);
-    ui.tRecupero = weighField(ui.Panel7, "tRecupero", QStringLiteral("Recupero errori "),
-                              QStringLiteral("1,021"), false);
-    ui.Trisultante = weighField(ui.Panel7, "Trisultante", QStringLiteral("Peso risultante [g] "),
+        weighField(ui.Panel7, "tpesocrudo", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso sulla testa ")),
+                   QStringLiteral("0"), true);
+    ui.tks = weighField(ui.Panel7, "tks",
+                        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Sommatoria sensori forza ")),
+                        QStringLiteral("0"), true);
+    ui.tRecupero =
+        weighField(ui.Panel7, "tRecupero", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Recupero errori ")),
+                   QStringLiteral("1,021"), false);
+    ui.Trisultante = weighField(ui.Panel7, "Trisultante",
+                                QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso risultante [g] ")),
                                 QStringLiteral("0"), true);
     for (LabeledEdit* e :
          {ui.TF3m, ui.TF1m, ui.Tptesta, ui.Ttara, ui.tpesocrudo, ui.tks, ui.tRecupero, ui.Trisultante})
@@ -83,8 +96,8 @@ void AdcPageUi::buildAdcPage(QWidget* page) {
     grid->setVerticalSpacing(8);
 
     auto* linkRow = new QHBoxLayout;
-    LLINK = build::label(page, "LLINK", QStringLiteral("Flusso dati:"));
-    link1 = build::check(page, "link1", QStringLiteral("Link"), true);
+    LLINK = build::label(page, "LLINK", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Flusso dati:")));
+    link1 = build::check(page, "link1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Link")), true);
     LLINK->setBuddy(link1);
     linkRow->addWidget(LLINK);
     linkRow->addWidget(link1);

@@ -43,12 +43,16 @@ void BaricentroPageUi::buildBaricentroPage(QWidget* page) {
     bolla1 = build::shape(rosa, "bolla1", Shape::Kind::Circle, QColor(0xe0, 0x20, 0x20));
     bolla1->setGeometry(art::CompassRose::centre.x() - markerSize / 2,
                         art::CompassRose::centre.y() - markerSize / 2, markerSize, markerSize);
-    bolla1->setToolTip(QStringLiteral("Baricentro delle masse"));
+    bolla1->setToolTip(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Baricentro delle masse")));
 
-    DisplaySpinta = display(rosa, "DisplaySpinta", QStringLiteral("Spinta [kgf]"), Qt::AlignLeft);
-    DisplayPot = display(rosa, "DisplayPot", QStringLiteral("Potenza [W]"), Qt::AlignRight);
-    DisplayVolt = display(rosa, "DisplayVolt", QStringLiteral("Tensione [V]"), Qt::AlignLeft);
-    DisplayCorrente = display(rosa, "DisplayCorrente", QStringLiteral("Corrente [A]"), Qt::AlignRight);
+    DisplaySpinta = display(rosa, "DisplaySpinta",
+                            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Spinta [kgf]")), Qt::AlignLeft);
+    DisplayPot = display(rosa, "DisplayPot", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Potenza [W]")),
+                         Qt::AlignRight);
+    DisplayVolt = display(rosa, "DisplayVolt", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tensione [V]")),
+                          Qt::AlignLeft);
+    DisplayCorrente = display(rosa, "DisplayCorrente",
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Corrente [A]")), Qt::AlignRight);
     auto* corners = new QGridLayout(rosa);
     corners->setContentsMargins(6, 6, 6, 6);
     corners->addWidget(DisplaySpinta, 0, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -59,12 +63,12 @@ void BaricentroPageUi::buildBaricentroPage(QWidget* page) {
     corners->setColumnStretch(1, 1);
     bolla1->raise();
 
-    GroupBox1 = build::group(page, "GroupBox1", QStringLiteral("Inerziale"));
+    GroupBox1 = build::group(page, "GroupBox1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Inerziale")));
     auto* inertial = new QVBoxLayout(GroupBox1);
-    GY21 = build::edit(GroupBox1, "GY21", QStringLiteral("Zero X"), QStringLiteral("0"),
-                       LabeledEdit::LabelAt::Above);
-    GY22 = build::edit(GroupBox1, "GY22", QStringLiteral("Zero Y"), QStringLiteral("0"),
-                       LabeledEdit::LabelAt::Above);
+    GY21 = build::edit(GroupBox1, "GY21", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Zero X")),
+                       QStringLiteral("0"), LabeledEdit::LabelAt::Above);
+    GY22 = build::edit(GroupBox1, "GY22", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Zero Y")),
+                       QStringLiteral("0"), LabeledEdit::LabelAt::Above);
     for (LabeledEdit* e : {GY21, GY22}) {
         e->setReadOnly(true);
         inertial->addWidget(e);

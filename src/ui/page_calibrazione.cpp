@@ -8,15 +8,17 @@
 namespace {
 
 const QStringList steps = {
-    QStringLiteral("1. Pesare un braccetto ed inserire il peso"),
-    QStringLiteral("2. Poggiare la testa di misura con i braccetti su tre bilance di precisione"),
+    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "1. Pesare un braccetto ed inserire il peso")),
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "Skytorq", "2. Poggiare la testa di misura con i braccetti su tre bilance di precisione")),
     QStringLiteral(
         "3. Leggere ed inserire i pesi letti dalle bilance in  P1 P2 P3  e premere acquisizione 1"),
-    QStringLiteral("4. Poggiare un peso vicino al fondoscala della testa di misura, più centrato possibile"),
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "Skytorq", "4. Poggiare un peso vicino al fondoscala della testa di misura, più centrato possibile")),
     QStringLiteral(
         "5. Leggere ed inserire i pesi letti dalle bilance in  P1 P2 P3  e premere acquisizione 2"),
-    QStringLiteral("6. Se nessun errore è apparso premere conferma"),
-    QStringLiteral("7. Poggiare un peso noto e verificare la rispondenza"),
+    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "6. Se nessun errore è apparso premere conferma")),
+    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "7. Poggiare un peso noto e verificare la rispondenza")),
     QStringLiteral(" "),
 };
 
@@ -82,8 +84,9 @@ void equation(QGridLayout* grid, int row, QWidget* parent, std::initializer_list
 }
 
 QLabel* lastDone(QWidget* parent, const char* name) {
-    QLabel* l = build::label(parent, name, QStringLiteral("Ultima calibrazione: -"));
-    l->setToolTip(QStringLiteral("Dal registro calibrazioni.csv"));
+    QLabel* l =
+        build::label(parent, name, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Ultima calibrazione: -")));
+    l->setToolTip(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dal registro calibrazioni.csv")));
     return l;
 }
 
@@ -98,20 +101,32 @@ QGridLayout* groupGrid(QGroupBox* g) {
 }
 
 void buildArmCells(CalibrazionePageUi& ui, QWidget* page) {
-    ui.GroupBox6 = build::group(page, "GroupBox6", QStringLiteral("Calibrazione celle di carico sui bracci"));
+    ui.GroupBox6 =
+        build::group(page, "GroupBox6",
+                     QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Calibrazione celle di carico sui bracci")));
     auto* row = new QHBoxLayout(ui.GroupBox6);
     row->setContentsMargins(8, 6, 8, 8);
     row->setSpacing(10);
 
     StringGrid* g = ui.TCalibrazione = build::grid(ui.GroupBox6, "TCalibrazione", 5, 13, 1, 1);
     g->setRowTexts(0, 1,
-                   {QStringLiteral("Sens.1"), QStringLiteral("Sens.2"), QStringLiteral("Sens.3"),
-                    QStringLiteral("Totale")});
+                   {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Sens.1")),
+                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Sens.2")),
+                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Sens.3")),
+                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Totale"))});
     g->setColumnTexts(0, 1,
-                      {QStringLiteral("Adc"), QStringLiteral("Peso 1 gr"), QStringLiteral("Acq. 1"),
-                       QStringLiteral("Peso 2 gr"), QStringLiteral("Acq. 2"), QStringLiteral("m"),
-                       QStringLiteral("q"), QStringLiteral("n0"), QStringLiteral("new m"),
-                       QStringLiteral("new q"), QStringLiteral("new n0"), QStringLiteral("forza gr")});
+                      {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Adc")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso 1 gr")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acq. 1")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso 2 gr")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acq. 2")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "m")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "q")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "n0")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "new m")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "new q")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "new n0")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "forza gr"))});
     // Neutral constants until a configuration or the head provides the real ones.
     for (int c = 1; c <= 3; ++c)
         g->setColumnTexts(c, 6, {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")});
@@ -132,13 +147,18 @@ void buildArmCells(CalibrazionePageUi& ui, QWidget* page) {
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
-    ui.tpesobraccetto = build::edit(ui.GroupBox6, "tpesobraccetto", QStringLiteral("Peso braccetto"),
+    ui.tpesobraccetto = build::edit(ui.GroupBox6, "tpesobraccetto",
+                                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso braccetto")),
                                     QStringLiteral("207"), LabeledEdit::LabelAt::Above);
     ui.tpesobraccetto->edit()->setAlignment(Qt::AlignRight);
-    ui.SpeedButton1 = build::button(ui.GroupBox6, "SpeedButton1", QStringLiteral("Acquisizione 1"));
-    ui.SpeedButton2 = build::button(ui.GroupBox6, "SpeedButton2", QStringLiteral("Acquisizione 2"));
-    ui.CalcoloSG = build::button(ui.GroupBox6, "CalcoloSG", QStringLiteral("CalcoloSG"));
-    ui.SpeedButton3 = build::button(ui.GroupBox6, "SpeedButton3", QStringLiteral("Conferma"));
+    ui.SpeedButton1 = build::button(ui.GroupBox6, "SpeedButton1",
+                                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 1")));
+    ui.SpeedButton2 = build::button(ui.GroupBox6, "SpeedButton2",
+                                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 2")));
+    ui.CalcoloSG =
+        build::button(ui.GroupBox6, "CalcoloSG", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "CalcoloSG")));
+    ui.SpeedButton3 =
+        build::button(ui.GroupBox6, "SpeedButton3", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Conferma")));
     ui.DataCalCelle = lastDone(ui.GroupBox6, "DataCalCelle");
     ui.DataCalCelle->setWordWrap(true);
     buttons->addWidget(ui.tpesobraccetto);
@@ -152,31 +172,37 @@ void buildArmCells(CalibrazionePageUi& ui, QWidget* page) {
     ui.ListBox1 = build::named(new QListWidget(ui.GroupBox6), "ListBox1");
     ui.ListBox1->addItems(steps);
     ui.ListBox1->setWordWrap(true);
-    ui.ListBox1->setAccessibleName(QStringLiteral("Procedura di calibrazione"));
+    ui.ListBox1->setAccessibleName(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Procedura di calibrazione")));
     ui.ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui.ListBox1->setFixedHeight(g->height());
     row->addWidget(ui.ListBox1, 1);
 }
 
 void buildLowerCell(CalibrazionePageUi& ui, QWidget* page) {
-    ui.GroupBox7 = build::group(page, "GroupBox7", QStringLiteral("Calibrazione cella di carico inferiore"));
+    ui.GroupBox7 =
+        build::group(page, "GroupBox7",
+                     QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Calibrazione cella di carico inferiore")));
     QGridLayout* grid = groupGrid(ui.GroupBox7);
     QGroupBox* g = ui.GroupBox7;
-    ui.tpesov1 = field(g, "tpesov1", QStringLiteral("Peso 1 [g]"), QStringLiteral("0"));
-    ui.npesov1 = field(g, "npesov1", QStringLiteral("Acquisizione 1"), QStringLiteral("0"));
-    ui.ac31 = build::button(g, "ac31", QStringLiteral("Acquisizione 1"));
-    ui.tpesov2 = field(g, "tpesov2", QStringLiteral("Peso 2 [g]"), QStringLiteral("0"));
-    ui.npesov2 = field(g, "npesov2", QStringLiteral("Acquisizione 2"), QStringLiteral("0"));
-    ui.ac41 = build::button(g, "ac41", QStringLiteral("Acquisizione 2"));
+    ui.tpesov1 =
+        field(g, "tpesov1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso 1 [g]")), QStringLiteral("0"));
+    ui.npesov1 = field(g, "npesov1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 1")),
+                       QStringLiteral("0"));
+    ui.ac31 = build::button(g, "ac31", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 1")));
+    ui.tpesov2 =
+        field(g, "tpesov2", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso 2 [g]")), QStringLiteral("0"));
+    ui.npesov2 = field(g, "npesov2", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 2")),
+                       QStringLiteral("0"));
+    ui.ac41 = build::button(g, "ac41", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 2")));
     grid->addWidget(ui.tpesov1, 0, 0);
     grid->addWidget(ui.npesov1, 0, 1);
     grid->addWidget(ui.ac31, 0, 2);
     grid->addWidget(ui.tpesov2, 1, 0);
     grid->addWidget(ui.npesov2, 1, 1);
     grid->addWidget(ui.ac41, 1, 2);
-    ui.tmf4 = newValue(g, "tmf4", QStringLiteral("nuovo m"), grid, 2, 0);
-    ui.tn0f4 = newValue(g, "tn0f4", QStringLiteral("nuovo n0"), grid, 2, 1);
-    ui.cf24 = build::button(g, "cf24", QStringLiteral("Conferma"));
+    ui.tmf4 = newValue(g, "tmf4", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "nuovo m")), grid, 2, 0);
+    ui.tn0f4 = newValue(g, "tn0f4", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "nuovo n0")), grid, 2, 1);
+    ui.cf24 = build::button(g, "cf24", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Conferma")));
     grid->addWidget(ui.cf24, 2, 2);
 
     ui.Label33 = live(g, "Label33", QStringLiteral("0 = "));
@@ -184,63 +210,76 @@ void buildLowerCell(CalibrazionePageUi& ui, QWidget* page) {
     ui.f4cal = live(g, "f4cal", QStringLiteral("0"));
     ui.tn0fv = valueInUse(g, "tn0fv", QStringLiteral("0"));
     equation(grid, 3, g,
-             {QStringLiteral("F4 [g] ="), ui.Label33, ui.tmfv, QStringLiteral("x ("), ui.f4cal,
-              QStringLiteral("-"), ui.tn0fv, QStringLiteral(")")});
+             {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "F4 [g] =")), ui.Label33, ui.tmfv,
+              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "x (")), ui.f4cal, QStringLiteral("-"), ui.tn0fv,
+              QStringLiteral(")")});
     ui.DataCalInferiore = lastDone(g, "DataCalInferiore");
     grid->addWidget(ui.DataCalInferiore, 4, 0, 1, 3);
 }
 
 void buildCurrent(CalibrazionePageUi& ui, QWidget* page) {
-    ui.GroupBox9 = build::group(page, "GroupBox9", QStringLiteral("Calibrazione sensore corrente"));
+    ui.GroupBox9 = build::group(
+        page, "GroupBox9", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Calibrazione sensore corrente")));
     QGridLayout* grid = groupGrid(ui.GroupBox9);
     QGroupBox* g = ui.GroupBox9;
-    ui.tcu1 = field(g, "tcu1", QStringLiteral("Corrente [mA]"), QStringLiteral("0"));
-    ui.ncu1 = field(g, "ncu1", QStringLiteral("Acquisizione 1"), QStringLiteral("-27"));
-    ui.ac1 = build::button(g, "ac1", QStringLiteral("Acquisizione 1"));
-    ui.tcu2 = field(g, "tcu2", QStringLiteral("Corrente [mA]"), QStringLiteral("6100"));
-    ui.ncu2 = field(g, "ncu2", QStringLiteral("Acquisizione 2"), QStringLiteral("374"));
-    ui.ac2 = build::button(g, "ac2", QStringLiteral("Acquisizione 2"));
+    ui.tcu1 =
+        field(g, "tcu1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Corrente [mA]")), QStringLiteral("0"));
+    ui.ncu1 = field(g, "ncu1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 1")),
+                    QStringLiteral("-27"));
+    ui.ac1 = build::button(g, "ac1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 1")));
+    ui.tcu2 = field(g, "tcu2", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Corrente [mA]")),
+                    QStringLiteral("6100"));
+    ui.ncu2 = field(g, "ncu2", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 2")),
+                    QStringLiteral("374"));
+    ui.ac2 = build::button(g, "ac2", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 2")));
     grid->addWidget(ui.tcu1, 0, 0);
     grid->addWidget(ui.ncu1, 0, 1);
     grid->addWidget(ui.ac1, 0, 2);
     grid->addWidget(ui.tcu2, 1, 0);
     grid->addWidget(ui.ncu2, 1, 1);
     grid->addWidget(ui.ac2, 1, 2);
-    ui.tmcurrent1 = newValue(g, "tmcurrent1", QStringLiteral("nuovo m"), grid, 2, 0);
-    ui.tn0current1 = newValue(g, "tn0current1", QStringLiteral("nuovo n0"), grid, 2, 1);
-    ui.cf1 = build::button(g, "cf1", QStringLiteral("Conferma"));
+    ui.tmcurrent1 =
+        newValue(g, "tmcurrent1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "nuovo m")), grid, 2, 0);
+    ui.tn0current1 =
+        newValue(g, "tn0current1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "nuovo n0")), grid, 2, 1);
+    ui.cf1 = build::button(g, "cf1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Conferma")));
     grid->addWidget(ui.cf1, 2, 2);
 
     ui.Label11 = live(g, "Label11", QStringLiteral("0 = "));
     ui.tmcurrent = valueInUse(g, "tmcurrent", QStringLiteral("15,601"));
-    ui.Label16 = live(g, "Label16", QStringLiteral("x(0 -"));
+    ui.Label16 = live(g, "Label16", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "x(0 -")));
     ui.tn0current = valueInUse(g, "tn0current", QStringLiteral("-18"));
     equation(grid, 3, g,
-             {QStringLiteral("I [mA] ="), ui.Label11, ui.tmcurrent, ui.Label16, ui.tn0current,
-              QStringLiteral(")")});
+             {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "I [mA] =")), ui.Label11, ui.tmcurrent, ui.Label16,
+              ui.tn0current, QStringLiteral(")")});
     ui.DataCalCorrente = lastDone(g, "DataCalCorrente");
     grid->addWidget(ui.DataCalCorrente, 4, 0, 1, 3);
 }
 
 void buildVoltage(CalibrazionePageUi& ui, QWidget* page) {
-    ui.GroupBox8 = build::group(page, "GroupBox8", QStringLiteral("Calibrazione sensore tensione"));
+    ui.GroupBox8 = build::group(
+        page, "GroupBox8", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Calibrazione sensore tensione")));
     QGridLayout* grid = groupGrid(ui.GroupBox8);
     QGroupBox* g = ui.GroupBox8;
-    ui.tvo = field(g, "tvo", QStringLiteral("Tensione [mV]"), QStringLiteral("12100"));
-    ui.nvo = field(g, "nvo", QStringLiteral("Acquisizione"), QStringLiteral("11168"));
-    ui.avv1 = build::button(g, "avv1", QStringLiteral("Acquisizione 1"));
+    ui.tvo = field(g, "tvo", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tensione [mV]")),
+                   QStringLiteral("12100"));
+    ui.nvo = field(g, "nvo", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione")),
+                   QStringLiteral("11168"));
+    ui.avv1 = build::button(g, "avv1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 1")));
     grid->addWidget(ui.tvo, 0, 0);
     grid->addWidget(ui.nvo, 0, 1);
     grid->addWidget(ui.avv1, 0, 2);
-    ui.tmvoltage1 = newValue(g, "tmvoltage1", QStringLiteral("nuovo m"), grid, 1, 0);
-    ui.cfv1 = build::button(g, "cfv1", QStringLiteral("Conferma"));
+    ui.tmvoltage1 =
+        newValue(g, "tmvoltage1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "nuovo m")), grid, 1, 0);
+    ui.cfv1 = build::button(g, "cfv1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Conferma")));
     grid->addWidget(ui.cfv1, 1, 2);
 
     ui.Label23 = live(g, "Label23", QStringLiteral("0 = "));
     ui.tmvoltage = valueInUse(g, "tmvoltage", QStringLiteral("1,083"));
-    ui.Label24 = live(g, "Label24", QStringLiteral("x(0"));
+    ui.Label24 = live(g, "Label24", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "x(0")));
     equation(grid, 2, g,
-             {QStringLiteral("V [mV] ="), ui.Label23, ui.tmvoltage, ui.Label24, QStringLiteral(")")});
+             {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "V [mV] =")), ui.Label23, ui.tmvoltage, ui.Label24,
+              QStringLiteral(")")});
     ui.DataCalTensione = lastDone(g, "DataCalTensione");
     grid->addWidget(ui.DataCalTensione, 3, 0, 1, 3);
     grid->setRowStretch(4, 1);
@@ -252,19 +291,24 @@ QWidget* buildRecoveryAndSave(CalibrazionePageUi& ui, QWidget* page) {
     col->setContentsMargins(0, 8, 0, 0);
     col->setSpacing(6);
 
-    ui.SpeedButton5 = build::button(box, "SpeedButton5", QStringLiteral("Recupero errori"));
-    ui.disrecerrori = build::group(box, "disrecerrori", QStringLiteral("Recupero errori"));
+    ui.SpeedButton5 =
+        build::button(box, "SpeedButton5", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Recupero errori")));
+    ui.disrecerrori =
+        build::group(box, "disrecerrori", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Recupero errori")));
     auto* rec = new QHBoxLayout(ui.disrecerrori);
     ui.LabeledEdit1 =
-        field(ui.disrecerrori, "LabeledEdit1", QStringLiteral("Peso noto [g]"), QStringLiteral("1000"));
-    ui.SpeedButton4 = build::button(ui.disrecerrori, "SpeedButton4", QStringLiteral("Conferma"));
+        field(ui.disrecerrori, "LabeledEdit1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso noto [g]")),
+              QStringLiteral("1000"));
+    ui.SpeedButton4 = build::button(ui.disrecerrori, "SpeedButton4",
+                                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Conferma")));
     rec->addWidget(ui.LabeledEdit1, 1);
     rec->addWidget(ui.SpeedButton4);
     ui.disrecerrori->hide();
 
-    ui.BitBtn1 = build::button(box, "BitBtn1", QStringLiteral("Salva"));
+    ui.BitBtn1 = build::button(box, "BitBtn1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Salva")));
     ui.BitBtn1->setIcon(box->style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui.BitBtn1->setToolTip(QStringLiteral("Scrive la calibrazione nella testa di misura"));
+    ui.BitBtn1->setToolTip(
+        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Scrive la calibrazione nella testa di misura")));
     ui.BitBtn1->setMinimumHeight(34);
 
     auto* top = new QHBoxLayout;

@@ -74,8 +74,8 @@ void DatiPageUi::buildDatiPage(QWidget* page) {
     PageControl2 = build::named(new QTabWidget(PannelloDatiCertificato), "PageControl2");
     TabSheet10 = build::named(new QWidget, "TabSheet10");
     TabSheet11 = build::named(new QWidget, "TabSheet11");
-    PageControl2->addTab(TabSheet10, QStringLiteral("Foto"));
-    PageControl2->addTab(TabSheet11, QStringLiteral("Dettaglio"));
+    PageControl2->addTab(TabSheet10, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Foto")));
+    PageControl2->addTab(TabSheet11, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dettaglio")));
     buildPhotos(TabSheet10);
     buildWiring(TabSheet11);
     grid->addWidget(PageControl2, 2, 0, 1, 2);
@@ -83,16 +83,21 @@ void DatiPageUi::buildDatiPage(QWidget* page) {
 }
 
 void DatiPageUi::buildCustomer(QWidget* parent) {
-    GruppoCliente = build::group(parent, "GruppoCliente", QStringLiteral("Cliente"));
+    GruppoCliente =
+        build::group(parent, "GruppoCliente", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cliente")));
     auto* g = new QGridLayout(GruppoCliente);
     g->setVerticalSpacing(3);
-    tnomcliente = field(GruppoCliente, "tnomcliente", QStringLiteral("Nominativo"));
-    tindcliente = field(GruppoCliente, "tindcliente", QStringLiteral("Indirizzo e città"));
-    tcapcliente = field(GruppoCliente, "tcapcliente", QStringLiteral("CAP"));
-    ttelcliente = field(GruppoCliente, "ttelcliente", QStringLiteral("Telefono"));
-    tmailcliente = field(GruppoCliente, "tmailcliente", QStringLiteral("Mail"));
+    tnomcliente =
+        field(GruppoCliente, "tnomcliente", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Nominativo")));
+    tindcliente = field(GruppoCliente, "tindcliente",
+                        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Indirizzo e città")));
+    tcapcliente = field(GruppoCliente, "tcapcliente", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "CAP")));
+    ttelcliente =
+        field(GruppoCliente, "ttelcliente", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Telefono")));
+    tmailcliente = field(GruppoCliente, "tmailcliente", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Mail")));
     // The customer code is derived from the name, never typed.
-    Progressivo = field(GruppoCliente, "Progressivo", QStringLiteral("Codice cliente"), true);
+    Progressivo = field(GruppoCliente, "Progressivo",
+                        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Codice cliente")), true);
     int row = 0;
     for (LabeledEdit* e : {tnomcliente, tindcliente, tcapcliente, ttelcliente, tmailcliente, Progressivo})
         g->addWidget(e, row++, 0);
@@ -101,31 +106,35 @@ void DatiPageUi::buildCustomer(QWidget* parent) {
 }
 
 void DatiPageUi::buildDrone(QWidget* parent) {
-    GruppoDrone = build::group(parent, "GruppoDrone", QStringLiteral("Drone"));
+    GruppoDrone = build::group(parent, "GruppoDrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Drone")));
     auto* g = new QGridLayout(GruppoDrone);
     g->setVerticalSpacing(3);
     g->setHorizontalSpacing(4);
     QWidget* p = GruppoDrone;
-    tmarcadrone = field(p, "tmarcadrone", QStringLiteral("Marca"));
-    tmodellodrone = field(p, "tmodellodrone", QStringLiteral("Modello"));
-    tseriale = field(p, "tseriale", QStringLiteral("Seriale"));
-    tneliche = field(p, "tneliche", QStringLiteral("Num.eliche"));
-    tdiamin = field(p, "tdiamin", QStringLiteral("Dia assi rot."));
-    tdiaeliche = field(p, "tdiaeliche", QStringLiteral("Dia eliche"));
-    tframedia = field(p, "tframedia", QStringLiteral("Frame dia"));
-    tframespess = field(p, "tframespess", QStringLiteral("Frame spess."));
-    tdiamax = field(p, "tdiamax", QStringLiteral("Ingom. max"), true);
-    TperditeFrame = field(p, "TperditeFrame", QStringLiteral("Perdite frame"), true);
-    UMN28 = unit(p, "UMN28", QStringLiteral("n."));
-    UMN26 = unit(p, "UMN26", QStringLiteral("mm"));
-    UMN27 = unit(p, "UMN27", QStringLiteral("mm"));
-    UMN29 = unit(p, "UMN29", QStringLiteral("mm"));
-    UMN30 = unit(p, "UMN30", QStringLiteral("mm"));
-    UMN31 = unit(p, "UMN31", QStringLiteral("mm"));
+    tmarcadrone = field(p, "tmarcadrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Marca")));
+    tmodellodrone = field(p, "tmodellodrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Modello")));
+    tseriale = field(p, "tseriale", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Seriale")));
+    tneliche = field(p, "tneliche", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Num.eliche")));
+    tdiamin = field(p, "tdiamin", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dia assi rot.")));
+    tdiaeliche = field(p, "tdiaeliche", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dia eliche")));
+    tframedia = field(p, "tframedia", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Frame dia")));
+    tframespess = field(p, "tframespess", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Frame spess.")));
+    tdiamax = field(p, "tdiamax", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Ingom. max")), true);
+    TperditeFrame =
+        field(p, "TperditeFrame", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Perdite frame")), true);
+    UMN28 = unit(p, "UMN28", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "n.")));
+    UMN26 = unit(p, "UMN26", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "mm")));
+    UMN27 = unit(p, "UMN27", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "mm")));
+    UMN29 = unit(p, "UMN29", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "mm")));
+    UMN30 = unit(p, "UMN30", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "mm")));
+    UMN31 = unit(p, "UMN31", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "mm")));
     UMN32 = unit(p, "UMN32", QStringLiteral("%"));
-    lperditeframe = build::label(p, "lperditeframe", QStringLiteral("Spinta persa sui bracci del frame"));
+    lperditeframe =
+        build::label(p, "lperditeframe",
+                     QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Spinta persa sui bracci del frame")));
     lperditeframe->setWordWrap(true);
-    BottoneCalcola = build::button(p, "BottoneCalcola", QStringLiteral("Calcola"));
+    BottoneCalcola =
+        build::button(p, "BottoneCalcola", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Calcola")));
 
     int row = 0;
     place(g, row++, 0, tmarcadrone);
@@ -150,31 +159,36 @@ void DatiPageUi::buildDrone(QWidget* parent) {
 }
 
 void DatiPageUi::buildBattery(QWidget* parent) {
-    GruppoAccessoriDrone = build::group(parent, "GruppoAccessoriDrone", QStringLiteral("Batteria"));
+    GruppoAccessoriDrone = build::group(parent, "GruppoAccessoriDrone",
+                                        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Batteria")));
     auto* g = new QGridLayout(GruppoAccessoriDrone);
     g->setVerticalSpacing(3);
     g->setHorizontalSpacing(4);
     QWidget* p = GruppoAccessoriDrone;
-    tbatttype = field(p, "tbatttype", QStringLiteral("Tipo batteria"));
-    auto* cells = new QLabel(QStringLiteral("Celle"), p);
-    nvbatt =
-        build::combo(p, "nvbatt",
-                     {QStringLiteral("1S  3.7V"), QStringLiteral("2S  7.4V"), QStringLiteral("3S  11.1V"),
-                      QStringLiteral("4S  14.8V"), QStringLiteral("5S  18.5V"), QStringLiteral("6S  22.2V")});
+    tbatttype = field(p, "tbatttype", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tipo batteria")));
+    auto* cells = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Celle")), p);
+    nvbatt = build::combo(p, "nvbatt",
+                          {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "1S  3.7V")),
+                           QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "2S  7.4V")),
+                           QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "3S  11.1V")),
+                           QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "4S  14.8V")),
+                           QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "5S  18.5V")),
+                           QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "6S  22.2V"))});
     cells->setBuddy(nvbatt);
-    tcapbattdrone = field(p, "tcapbattdrone", QStringLiteral("Batt.cap."));
-    tbattc = field(p, "tbattc", QStringLiteral("Batt.C"));
-    tbattcmax = field(p, "tbattcmax", QStringLiteral("Batt.C max"));
-    batteryweight = field(p, "batteryweight", QStringLiteral("Peso batt."));
+    tcapbattdrone = field(p, "tcapbattdrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Batt.cap.")));
+    tbattc = field(p, "tbattc", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Batt.C")));
+    tbattcmax = field(p, "tbattcmax", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Batt.C max")));
+    batteryweight = field(p, "batteryweight", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso batt.")));
     // Computed by the drone calculation.
-    tvbattdrone = field(p, "tvbattdrone", QStringLiteral("Batt.voltage"), true);
-    tspuntobattdrone = field(p, "tspuntobattdrone", QStringLiteral("Batt.spunto"), true);
-    UMN33 = unit(p, "UMN33", QStringLiteral("mAh"));
-    UMN36 = unit(p, "UMN36", QStringLiteral("C"));
-    UMN37 = unit(p, "UMN37", QStringLiteral("C"));
-    UMN38 = unit(p, "UMN38", QStringLiteral("g"));
-    UMN34 = unit(p, "UMN34", QStringLiteral("V"));
-    UMN35 = unit(p, "UMN35", QStringLiteral("A"));
+    tvbattdrone = field(p, "tvbattdrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Batt.voltage")), true);
+    tspuntobattdrone =
+        field(p, "tspuntobattdrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Batt.spunto")), true);
+    UMN33 = unit(p, "UMN33", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "mAh")));
+    UMN36 = unit(p, "UMN36", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "C")));
+    UMN37 = unit(p, "UMN37", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "C")));
+    UMN38 = unit(p, "UMN38", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "g")));
+    UMN34 = unit(p, "UMN34", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "V")));
+    UMN35 = unit(p, "UMN35", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "A")));
 
     auto* cellRow = new QHBoxLayout;
     cellRow->setSpacing(4);
@@ -201,12 +215,14 @@ void DatiPageUi::buildBattery(QWidget* parent) {
 void DatiPageUi::buildPhotos(QWidget* tab) {
     auto* box = new QVBoxLayout(tab);
     box->setContentsMargins(4, 4, 4, 4);
-    Glistafoto = build::group(tab, "Glistafoto", QStringLiteral("Foto del drone"));
+    Glistafoto =
+        build::group(tab, "Glistafoto", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Foto del drone")));
     box->addWidget(Glistafoto);
     auto* row = new QHBoxLayout(Glistafoto);
     ListaFoto = build::grid(Glistafoto, "ListaFoto", 2, 10, 0, 0);
     // Every row holds a photo, so the column titles live in the header, not in row 0.
-    ListaFoto->setHorizontalHeaderLabels({QStringLiteral("Nome file"), QStringLiteral("Dim [K]")});
+    ListaFoto->setHorizontalHeaderLabels({QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Nome file")),
+                                          QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dim [K]"))});
     ListaFoto->horizontalHeader()->show();
     setWidths(ListaFoto, {220, 70});
     fitRows(ListaFoto);
@@ -224,32 +240,46 @@ void DatiPageUi::buildWiring(QWidget* tab) {
     auto* grid = new QGridLayout(tab);
     grid->setContentsMargins(4, 4, 4, 4);
 
-    GruppoCaviBatteria = build::group(tab, "GruppoCaviBatteria", QStringLiteral("Resistenza cavi"));
+    GruppoCaviBatteria = build::group(tab, "GruppoCaviBatteria",
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Resistenza cavi")));
     PerditeDrone = build::grid(GruppoCaviBatteria, "PerditeDrone", 6, 6);
     PerditeDrone->setEditable(true);
     PerditeDrone->setRowTexts(0, 0,
-                              {QStringLiteral("Cavi"), QStringLiteral("Lungh."), QStringLiteral("Sez."),
-                               QStringLiteral("Qtà"), QStringLiteral("ro"), QStringLiteral("R [ohm]")});
-    PerditeDrone->setColumnTexts(0, 1, {QStringLiteral("Cavi motore"), QStringLiteral("Cavi batteria")});
+                              {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cavi")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Lungh.")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Sez.")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Qtà")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "ro")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "R [ohm]"))});
+    PerditeDrone->setColumnTexts(0, 1,
+                                 {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cavi motore")),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cavi batteria"))});
     for (int r = 1; r <= 5; ++r)
         PerditeDrone->setCell(4, r, QStringLiteral("0.0168"));
-    rcab = field(GruppoCaviBatteria, "rcab", QStringLiteral("R cavi"));
-    UMN39 = unit(GruppoCaviBatteria, "UMN39", QStringLiteral("ohm"));
-    Label31 =
-        build::label(GruppoCaviBatteria, "Label31", QStringLiteral("Lungh. mm, Sez. mm², ro ohm·mm²/m"));
+    rcab = field(GruppoCaviBatteria, "rcab", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "R cavi")));
+    UMN39 = unit(GruppoCaviBatteria, "UMN39", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "ohm")));
+    Label31 = build::label(GruppoCaviBatteria, "Label31",
+                           QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Lungh. mm, Sez. mm², ro ohm·mm²/m")));
 
-    GruppoCaviBatteria1 = build::group(tab, "GruppoCaviBatteria1", QStringLiteral("Resistenza connettori"));
+    GruppoCaviBatteria1 = build::group(tab, "GruppoCaviBatteria1",
+                                       QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Resistenza connettori")));
     PerditeDrone1 = build::grid(GruppoCaviBatteria1, "PerditeDrone1", 6, 6);
     PerditeDrone1->setEditable(true);
     PerditeDrone1->setRowTexts(0, 0,
-                               {QStringLiteral("Connettori"), QStringLiteral("Modello"),
-                                QStringLiteral("Dia"), QStringLiteral("Qtà"), QStringLiteral("R[ohm]"),
-                                QStringLiteral("R[ohm]")});
-    PerditeDrone1->setColumnTexts(0, 1, {QStringLiteral("Conn.motore"), QStringLiteral("Conn. batteria")});
-    rcab1 = field(GruppoCaviBatteria1, "rcab1", QStringLiteral("R connettori"));
-    UMN42 = unit(GruppoCaviBatteria1, "UMN42", QStringLiteral("ohm"));
+                               {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Connettori")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Modello")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dia")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Qtà")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "R[ohm]")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "R[ohm]"))});
+    PerditeDrone1->setColumnTexts(0, 1,
+                                  {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Conn.motore")),
+                                   QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Conn. batteria"))});
+    rcab1 = field(GruppoCaviBatteria1, "rcab1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "R connettori")));
+    UMN42 = unit(GruppoCaviBatteria1, "UMN42", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "ohm")));
     Label32 =
-        build::label(GruppoCaviBatteria1, "Label32", QStringLiteral("R di un connettore per la quantità"));
+        build::label(GruppoCaviBatteria1, "Label32",
+                     QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "R di un connettore per la quantità")));
 
     for (auto [group, table, total, um, note] :
          {std::tuple{GruppoCaviBatteria, PerditeDrone, rcab, UMN39, Label31},
@@ -270,13 +300,20 @@ void DatiPageUi::buildWiring(QWidget* tab) {
     BomDrone = build::grid(tab, "BomDrone", 4, 16);
     BomDrone->setEditable(true);
     BomDrone->setRowTexts(0, 0,
-                          {QStringLiteral("Componenti"), QStringLiteral("Marca"), QStringLiteral("Modello"),
-                           QStringLiteral("Versione")});
+                          {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Componenti")),
+                           QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Marca")),
+                           QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Modello")),
+                           QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Versione"))});
     BomDrone->setColumnTexts(0, 1,
-                             {QStringLiteral("Batteria"), QStringLiteral("Motori"), QStringLiteral("Eliche"),
-                              QStringLiteral("ESC"), QStringLiteral("Imu"), QStringLiteral("Frame"),
-                              QStringLiteral("GSM"), QStringLiteral("Ricevitore"),
-                              QStringLiteral("Telecomando")});
+                             {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Batteria")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Motori")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Eliche")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "ESC")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Imu")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Frame")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "GSM")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Ricevitore")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Telecomando"))});
     setWidths(BomDrone, {96, 100, 100, 80});
     fitRows(BomDrone);
 

@@ -35,7 +35,7 @@ QChartView* chart(QWidget* parent, const char* name, const QString& title, QActi
     auto* v = build::named(new QChartView(c, parent), name);
     v->setRenderHint(QPainter::Antialiasing);
     v->setMinimumHeight(200);
-    save = new QAction(QStringLiteral("Salva immagine"), v);
+    save = new QAction(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Salva immagine")), v);
     save->setObjectName(QString::fromLatin1(saveName));
     v->setContextMenuPolicy(Qt::ActionsContextMenu);
     v->addAction(save);
@@ -48,12 +48,14 @@ void GraficiPageUi::buildGraficiPage(QWidget* page) {
     auto* box = new QVBoxLayout(page);
     box->setContentsMargins(4, 4, 4, 4);
     box->setSpacing(4);
-    Chart1 =
-        chart(page, "Chart1", QStringLiteral("Blue -> Spinta [gr]  / Red -> Spinta specifica Isk [mN/w]"),
-              SalvaImmagine1, "SalvaImmagine1");
-    Chart2 = chart(page, "Chart2", QStringLiteral("Potenza assorbita [W]"), SalvaImmagine2, "SalvaImmagine2");
-    Chart3 =
-        chart(page, "Chart3", QStringLiteral("Potenza specifica [W/kg]"), SalvaImmagine3, "SalvaImmagine3");
+    Chart1 = chart(page, "Chart1",
+                   QStringLiteral(QT_TRANSLATE_NOOP(
+                       "Skytorq", "Blue -> Spinta [gr]  / Red -> Spinta specifica Isk [mN/w]")),
+                   SalvaImmagine1, "SalvaImmagine1");
+    Chart2 = chart(page, "Chart2", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Potenza assorbita [W]")),
+                   SalvaImmagine2, "SalvaImmagine2");
+    Chart3 = chart(page, "Chart3", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Potenza specifica [W/kg]")),
+                   SalvaImmagine3, "SalvaImmagine3");
 
     // The thrust index is a hundred times smaller than the thrust: it gets its own scale.
     QChart* c1 = Chart1->chart();

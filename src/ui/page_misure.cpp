@@ -81,19 +81,22 @@ void MisurePageUi::buildMisurePage(QWidget* page) {
     g->setHorizontalSpacing(12);
     g->setVerticalSpacing(4);
 
-    tmisdata = field(Panel9, "tmisdata", QStringLiteral("Data"), true);
-    tmisora = field(Panel9, "tmisora", QStringLiteral("Ora"), true);
-    Autonomia1 = field(Panel9, "Autonomia1", QStringLiteral("Autonomia"), true);
-    auto* frameLabel = new QLabel(QStringLiteral("Perdite frame [%]"), Panel9);
+    tmisdata = field(Panel9, "tmisdata", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Data")), true);
+    tmisora = field(Panel9, "tmisora", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Ora")), true);
+    Autonomia1 = field(Panel9, "Autonomia1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Autonomia")), true);
+    auto* frameLabel = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Perdite frame [%]")), Panel9);
     tperditaframe1 = build::named(new QLineEdit(Panel9), "tperditaframe1");
     tperditaframe1->setReadOnly(true);
     frameLabel->setBuddy(tperditaframe1);
-    Rumore = field(Panel9, "Rumore", QStringLiteral("Rumorosità"), false, QStringLiteral("0"));
-    Rumore1 = field(Panel9, "Rumore1", QStringLiteral("Rumorosità max"), false, QStringLiteral("0"));
-    UMN40 = build::label(Panel9, "UMN40", QStringLiteral("db"));
-    UMN41 = build::label(Panel9, "UMN41", QStringLiteral("db"));
-    tmisnota = field(Panel9, "tmisnota", QStringLiteral("Nota dell'operatore"), false);
-    Button1 = build::button(Panel9, "Button1", QStringLiteral("Grafici"));
+    Rumore = field(Panel9, "Rumore", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Rumorosità")), false,
+                   QStringLiteral("0"));
+    Rumore1 = field(Panel9, "Rumore1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Rumorosità max")), false,
+                    QStringLiteral("0"));
+    UMN40 = build::label(Panel9, "UMN40", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "db")));
+    UMN41 = build::label(Panel9, "UMN41", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "db")));
+    tmisnota =
+        field(Panel9, "tmisnota", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Nota dell'operatore")), false);
+    Button1 = build::button(Panel9, "Button1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Grafici")));
 
     // Captions of one column line up on the longest.
     for (auto column : {std::initializer_list<QLabel*>{tmisdata->label(), Rumore->label(), tmisnota->label()},

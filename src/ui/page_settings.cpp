@@ -126,14 +126,20 @@ void SettingsPageUi::buildSettingsPage(QWidget* page) {
     buildServer(page);
 
     PathFilesCertificati =
-        field(page, "PathFilesCertificati", QStringLiteral("Cartella certificati"), QString(), true);
+        field(page, "PathFilesCertificati",
+              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cartella certificati")), QString(), true);
     NomeFileCertificato =
-        field(page, "NomeFileCertificato", QStringLiteral("Nome certificato"), QString(), true);
-    tcolorecampine = field(page, "tcolorecampine", QStringLiteral("Colore campi non editabili"));
-    tcoloretesto = field(page, "tcoloretesto", QStringLiteral("Colore testo"));
-    tcolorecampied = field(page, "tcolorecampied", QStringLiteral("Colore campi editabili"));
-    tcoloresfondo = field(page, "tcoloresfondo", QStringLiteral("Colore sfondo"));
-    tcoloredescrizioni = field(page, "tcoloredescrizioni", QStringLiteral("Colore descrizioni"));
+        field(page, "NomeFileCertificato", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Nome certificato")),
+              QString(), true);
+    tcolorecampine = field(page, "tcolorecampine",
+                           QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Colore campi non editabili")));
+    tcoloretesto = field(page, "tcoloretesto", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Colore testo")));
+    tcolorecampied =
+        field(page, "tcolorecampied", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Colore campi editabili")));
+    tcoloresfondo =
+        field(page, "tcoloresfondo", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Colore sfondo")));
+    tcoloredescrizioni =
+        field(page, "tcoloredescrizioni", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Colore descrizioni")));
     for (LabeledEdit* e : {tcolorecampine, tcoloretesto, tcolorecampied, tcoloresfondo, tcoloredescrizioni})
         e->hide();
     alignLabels(labelsOf({PathFilesCertificati, NomeFileCertificato}));
@@ -156,61 +162,90 @@ void SettingsPageUi::buildSettingsPage(QWidget* page) {
 
 void SettingsPageUi::buildBench(QWidget* parent) {
     GruppoConfigurazioneBanco =
-        build::group(parent, "GruppoConfigurazioneBanco", QStringLiteral("Configurazione banco"));
+        build::group(parent, "GruppoConfigurazioneBanco",
+                     QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Configurazione banco")));
     QWidget* p = GruppoConfigurazioneBanco;
     auto* columns = new QHBoxLayout(p);
     columns->setSpacing(10);
 
-    TipoTesta = build::combo(
-        p, "TipoTesta",
-        {QStringLiteral("Testa 1K"), QStringLiteral("Testa 4K"), QStringLiteral("Testa 15K"), QString()});
-    TipoTesta->setToolTip(QStringLiteral("Testa di misura utilizzata"));
-    DiaTesta = field(p, "DiaTesta", QStringLiteral("Dia testa [mm]"), QStringLiteral("38"));
-    pesotesta = field(p, "pesotesta", QStringLiteral("Peso testa [gr]"), QStringLiteral("1920"));
-    pesotara = field(p, "pesotara", QStringLiteral("Peso tara [gr]"), QStringLiteral("0"));
-    pesobraccetti = field(p, "pesobraccetti", QStringLiteral("Peso braccetti [gr]"), QStringLiteral("207"));
-    LBraccio = field(p, "LBraccio", QStringLiteral("Braccio [mm]"), QStringLiteral("20"));
-    LBraccio->setToolTip(QStringLiteral("Lunghezza braccetto dal centro della testa [mm]"));
-    tResTesta = field(p, "tResTesta", QStringLiteral("Res.[mohm]"), QStringLiteral("0.001"));
+    TipoTesta = build::combo(p, "TipoTesta",
+                             {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Testa 1K")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Testa 4K")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Testa 15K")), QString()});
+    TipoTesta->setToolTip(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Testa di misura utilizzata")));
+    DiaTesta = field(p, "DiaTesta", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dia testa [mm]")),
+                     QStringLiteral("38"));
+    pesotesta = field(p, "pesotesta", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso testa [gr]")),
+                      QStringLiteral("1920"));
+    pesotara = field(p, "pesotara", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso tara [gr]")),
+                     QStringLiteral("0"));
+    pesobraccetti =
+        field(p, "pesobraccetti", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso braccetti [gr]")),
+              QStringLiteral("207"));
+    LBraccio = field(p, "LBraccio", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Braccio [mm]")),
+                     QStringLiteral("20"));
+    LBraccio->setToolTip(
+        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Lunghezza braccetto dal centro della testa [mm]")));
+    tResTesta = field(p, "tResTesta", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Res.[mohm]")),
+                      QStringLiteral("0.001"));
     ForzaStrainGauge =
-        field(p, "ForzaStrainGauge", QStringLiteral("max forza sens_"), QStringLiteral("10000"));
-    tmaxportata = field(p, "tmaxportata", QStringLiteral("Peso max [g]"));
-    tmaxportata->setToolTip(QStringLiteral("Peso max drone [grammi]"));
+        field(p, "ForzaStrainGauge", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "max forza sens_")),
+              QStringLiteral("10000"));
+    tmaxportata = field(p, "tmaxportata", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso max [g]")));
+    tmaxportata->setToolTip(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso max drone [grammi]")));
     // Identification read from the head.
-    Serialetesta =
-        field(p, "Serialetesta", QStringLiteral("Seriale testa"), QStringLiteral("00000001"), true);
-    versionefw = field(p, "versionefw", QStringLiteral("Versione fw"), QStringLiteral("00.0"), true);
-    datafw = field(p, "datafw", QStringLiteral("Data fw"), QStringLiteral("16/12/2016"), true);
-    Bcatturapeso1 = build::button(p, "Bcatturapeso1", QStringLiteral("Cattura"));
-    Bcatturapeso1->setToolTip(QStringLiteral("Cattura il peso della testa di misura"));
-    tipot = field(p, "tipot", QStringLiteral("Lettera tipo testa"), QString(), true);
+    Serialetesta = field(p, "Serialetesta", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Seriale testa")),
+                         QStringLiteral("00000001"), true);
+    versionefw = field(p, "versionefw", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Versione fw")),
+                       QStringLiteral("00.0"), true);
+    datafw = field(p, "datafw", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Data fw")),
+                   QStringLiteral("16/12/2016"), true);
+    Bcatturapeso1 =
+        build::button(p, "Bcatturapeso1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cattura")));
+    Bcatturapeso1->setToolTip(
+        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cattura il peso della testa di misura")));
+    tipot = field(p, "tipot", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Lettera tipo testa")), QString(),
+                  true);
 
-    TipoBase = build::combo(
-        p, "TipoBase",
-        {QStringLiteral("Base 1 metro"), QStringLiteral("Base 2 metro"), QStringLiteral("Base 3 metro")});
-    H0 = field(p, "H0", QStringLiteral("H0 [mm]"), QStringLiteral("150"));
-    H1 = field(p, "H1", QStringLiteral("H1"), QStringLiteral("38"));
-    PesoBanco = field(p, "PesoBanco", QStringLiteral("Peso banco [gr]"), QStringLiteral("12000"));
-    RaggioBanco = field(p, "RaggioBanco", QStringLiteral("Raggio"), QStringLiteral("500"));
+    TipoBase = build::combo(p, "TipoBase",
+                            {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Base 1 metro")),
+                             QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Base 2 metro")),
+                             QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Base 3 metro"))});
+    H0 = field(p, "H0", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "H0 [mm]")), QStringLiteral("150"));
+    H1 = field(p, "H1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "H1")), QStringLiteral("38"));
+    PesoBanco = field(p, "PesoBanco", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso banco [gr]")),
+                      QStringLiteral("12000"));
+    RaggioBanco = field(p, "RaggioBanco", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Raggio")),
+                        QStringLiteral("500"));
 
-    TipoCatena =
-        build::combo(p, "TipoCatena", {QStringLiteral("Catena piccola"), QStringLiteral("Catena normale")});
-    SpessoreCatena = field(p, "SpessoreCatena", QStringLiteral("Spess. [mm]"), QStringLiteral("3"));
-    nMaglieCatena = field(p, "nMaglieCatena", QStringLiteral("n.maglie"), QStringLiteral("9"));
-    AltezzaMaglia = field(p, "AltezzaMaglia", QStringLiteral("Maglia h [mm]"), QStringLiteral("5"));
-    lunghezzacatena = field(p, "lunghezzacatena", QStringLiteral("Catena L [mm]"), QStringLiteral("9"));
-    PesoCatena = field(p, "PesoCatena", QStringLiteral("Peso catena [gr]"), QStringLiteral("60"));
+    TipoCatena = build::combo(p, "TipoCatena",
+                              {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Catena piccola")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Catena normale"))});
+    SpessoreCatena = field(p, "SpessoreCatena", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Spess. [mm]")),
+                           QStringLiteral("3"));
+    nMaglieCatena = field(p, "nMaglieCatena", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "n.maglie")),
+                          QStringLiteral("9"));
+    AltezzaMaglia = field(p, "AltezzaMaglia", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Maglia h [mm]")),
+                          QStringLiteral("5"));
+    lunghezzacatena =
+        field(p, "lunghezzacatena", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Catena L [mm]")),
+              QStringLiteral("9"));
+    PesoCatena = field(p, "PesoCatena", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso catena [gr]")),
+                       QStringLiteral("60"));
 
-    TipoMolla = build::combo(
-        p, "TipoMolla",
-        {QStringLiteral("Molla piccola"), QStringLiteral("Molla media"), QStringLiteral("Molla grande")});
-    DiaMollaExt = field(p, "DiaMollaExt", QStringLiteral("Dia ext [mm]"), QStringLiteral("20"));
-    DiaMollaInt = field(p, "DiaMollaInt", QStringLiteral("Dia int [mm]"), QStringLiteral("12"));
-    Lmolla = field(p, "Lmolla", QStringLiteral("L [mm]"), QStringLiteral("80"));
-    kmolla = field(p, "kmolla", QStringLiteral("K=-F/s"), QStringLiteral("50"));
-    LunghezzaUtile = field(p, "LunghezzaUtile", QStringLiteral("L.Spirale"));
-    tcodicemolla = field(p, "tcodicemolla", QStringLiteral("Materiale"));
-    PesoMolla = field(p, "PesoMolla", QStringLiteral("Peso molla [gr]"));
+    TipoMolla = build::combo(p, "TipoMolla",
+                             {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Molla piccola")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Molla media")),
+                              QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Molla grande"))});
+    DiaMollaExt = field(p, "DiaMollaExt", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dia ext [mm]")),
+                        QStringLiteral("20"));
+    DiaMollaInt = field(p, "DiaMollaInt", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dia int [mm]")),
+                        QStringLiteral("12"));
+    Lmolla = field(p, "Lmolla", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "L [mm]")), QStringLiteral("80"));
+    kmolla = field(p, "kmolla", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "K=-F/s")), QStringLiteral("50"));
+    LunghezzaUtile = field(p, "LunghezzaUtile", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "L.Spirale")));
+    tcodicemolla = field(p, "tcodicemolla", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Materiale")));
+    PesoMolla = field(p, "PesoMolla", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso molla [gr]")));
 
     auto* wheel = new WheelOnlyWithFocus(p);
     for (QComboBox* list : {TipoTesta, TipoBase, TipoCatena, TipoMolla}) {
@@ -218,33 +253,37 @@ void SettingsPageUi::buildBench(QWidget* parent) {
         list->installEventFilter(wheel);
     }
 
-    PesoTotaleBanco = field(p, "PesoTotaleBanco", QStringLiteral("Peso totale banco [kg]"), QString(), true);
-    UM = build::named(
-        new RadioGroup(QStringLiteral("Unità di misura"), {QStringLiteral("MKS"), QStringLiteral("SIB")}, p),
-        "UM");
+    PesoTotaleBanco =
+        field(p, "PesoTotaleBanco", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso totale banco [kg]")),
+              QString(), true);
+    UM = build::named(new RadioGroup(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Unità di misura")),
+                                     {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "MKS")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "SIB"))},
+                                     p),
+                      "UM");
 
     Column left(columns, p);
-    left.add(heading(p, QStringLiteral("Testa di misura")));
-    left.add(TipoTesta, QStringLiteral("Tipo testa"));
+    left.add(heading(p, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Testa di misura"))));
+    left.add(TipoTesta, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tipo testa")));
     for (LabeledEdit* e : {DiaTesta, pesotesta, pesotara, pesobraccetti, LBraccio, tResTesta,
                            ForzaStrainGauge, tmaxportata, Serialetesta, versionefw, datafw, tipot})
         left.add(e);
     left.add(Bcatturapeso1);
     left.gap();
-    left.add(heading(p, QStringLiteral("Base")));
-    left.add(TipoBase, QStringLiteral("Tipo base"));
+    left.add(heading(p, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Base"))));
+    left.add(TipoBase, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tipo base")));
     for (LabeledEdit* e : {H0, H1, PesoBanco, RaggioBanco})
         left.add(e);
     left.end();
 
     Column right(columns, p);
-    right.add(heading(p, QStringLiteral("Catena")));
-    right.add(TipoCatena, QStringLiteral("Tipo catena"));
+    right.add(heading(p, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Catena"))));
+    right.add(TipoCatena, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tipo catena")));
     for (LabeledEdit* e : {SpessoreCatena, nMaglieCatena, AltezzaMaglia, lunghezzacatena, PesoCatena})
         right.add(e);
     right.gap();
-    right.add(heading(p, QStringLiteral("Molla")));
-    right.add(TipoMolla, QStringLiteral("Tipo molla"));
+    right.add(heading(p, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Molla"))));
+    right.add(TipoMolla, QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tipo molla")));
     for (LabeledEdit* e : {DiaMollaExt, DiaMollaInt, Lmolla, kmolla, LunghezzaUtile, tcodicemolla, PesoMolla})
         right.add(e);
     right.gap();
@@ -254,13 +293,17 @@ void SettingsPageUi::buildBench(QWidget* parent) {
 }
 
 void SettingsPageUi::buildServer(QWidget* parent) {
-    GruppoServer = build::group(parent, "GruppoServer", QStringLiteral("Server"));
+    GruppoServer =
+        build::group(parent, "GruppoServer", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Server")));
     auto* g = new QGridLayout(GruppoServer);
     g->setVerticalSpacing(3);
     indirizzoip =
-        field(GruppoServer, "indirizzoip", QStringLiteral("Indirizzo IP"), QStringLiteral("192.168.1.10"));
-    porta = field(GruppoServer, "porta", QStringLiteral("Porta"), QStringLiteral("10000"));
-    bconnetti = build::panel(GruppoServer, "bconnetti", QStringLiteral("Connetti"));
+        field(GruppoServer, "indirizzoip", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Indirizzo IP")),
+              QStringLiteral("192.168.1.10"));
+    porta = field(GruppoServer, "porta", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Porta")),
+                  QStringLiteral("10000"));
+    bconnetti =
+        build::panel(GruppoServer, "bconnetti", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Connetti")));
     bconnetti->setMinimumHeight(26);
     alignLabels(labelsOf({indirizzoip, porta}));
     g->addWidget(indirizzoip, 0, 0);
@@ -270,22 +313,30 @@ void SettingsPageUi::buildServer(QWidget* parent) {
 }
 
 void SettingsPageUi::buildOperator(QWidget* parent) {
-    GruppoOperatore = build::group(parent, "GruppoOperatore", QStringLiteral("Operatore"));
+    GruppoOperatore =
+        build::group(parent, "GruppoOperatore", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Operatore")));
     QWidget* p = GruppoOperatore;
     auto* g = new QGridLayout(p);
     g->setVerticalSpacing(3);
-    toperatore = field(p, "toperatore", QStringLiteral("Nominativo operatore"));
-    tnomecertificatore = field(p, "tnomecertificatore", QStringLiteral("Azienda"));
-    Tindirizzocertificatore = field(p, "Tindirizzocertificatore", QStringLiteral("Indirizzo e città"));
-    tcapcertificatore = field(p, "tcapcertificatore", QStringLiteral("CAP"));
-    Ttelefonocertificatore = field(p, "Ttelefonocertificatore", QStringLiteral("Telefono"));
-    TMailCertificatore = field(p, "TMailCertificatore", QStringLiteral("Mail"));
-    tlogo = field(p, "tlogo", QStringLiteral("Logo"), QStringLiteral("Marchio.jpg"));
+    toperatore = field(p, "toperatore", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Nominativo operatore")));
+    tnomecertificatore =
+        field(p, "tnomecertificatore", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Azienda")));
+    Tindirizzocertificatore = field(p, "Tindirizzocertificatore",
+                                    QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Indirizzo e città")));
+    tcapcertificatore = field(p, "tcapcertificatore", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "CAP")));
+    Ttelefonocertificatore =
+        field(p, "Ttelefonocertificatore", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Telefono")));
+    TMailCertificatore = field(p, "TMailCertificatore", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Mail")));
+    tlogo = field(p, "tlogo", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Logo")),
+                  QStringLiteral("Marchio.jpg"));
     timmaginefiera =
-        field(p, "timmaginefiera", QStringLiteral("Immagine fiera"), QStringLiteral("FieraScreen.jpg"));
+        field(p, "timmaginefiera", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Immagine fiera")),
+              QStringLiteral("FieraScreen.jpg"));
     // Account on the web service; the password is shown as typed.
-    User = field(p, "User", QStringLiteral("User name"), QStringLiteral("utente"));
-    passw = field(p, "passw", QStringLiteral("Password"), QStringLiteral("password"));
+    User =
+        field(p, "User", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "User name")), QStringLiteral("utente"));
+    passw = field(p, "passw", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Password")),
+                  QStringLiteral("password"));
     int row = 0;
     for (LabeledEdit* e : {toperatore, tnomecertificatore, Tindirizzocertificatore, tcapcertificatore,
                            Ttelefonocertificatore, TMailCertificatore, tlogo, timmaginefiera, User, passw})
@@ -296,22 +347,31 @@ void SettingsPageUi::buildOperator(QWidget* parent) {
 
 void SettingsPageUi::buildThresholds(QWidget* parent) {
     GruppoImpostazioniSoglie =
-        build::group(parent, "GruppoImpostazioniSoglie", QStringLiteral("Impostazioni soglie"));
+        build::group(parent, "GruppoImpostazioniSoglie",
+                     QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Impostazioni soglie")));
     QWidget* p = GruppoImpostazioniSoglie;
     auto* g = new QGridLayout(p);
     g->setVerticalSpacing(4);
-    sfilter = field(p, "sfilter", QStringLiteral("Filter"), QStringLiteral("10"));
-    tangolomolle = field(p, "tangolomolle", QStringLiteral("Angolo molle"), QString(), true);
+    sfilter =
+        field(p, "sfilter", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Filter")), QStringLiteral("10"));
+    tangolomolle = field(p, "tangolomolle", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Angolo molle")),
+                         QString(), true);
 
     ALLARMPAR = build::grid(p, "ALLARMPAR", 4, 8);
     ALLARMPAR->setEditable(true);
-    ALLARMPAR->setRowTexts(
-        0, 0, {QStringLiteral("Misure"), QStringLiteral("DM"), QStringLiteral("Min"), QStringLiteral("Max")});
+    ALLARMPAR->setRowTexts(0, 0,
+                           {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Misure")),
+                            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "DM")),
+                            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Min")),
+                            QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Max"))});
     ALLARMPAR->setColumnTexts(0, 1,
-                              {QStringLiteral("Tensione [mV]"), QStringLiteral("Corrente [mA]"),
-                               QStringLiteral("Indice SK [mN/W]"), QStringLiteral("Forza X [gf]"),
-                               QStringLiteral("Forza Y [gf]"), QStringLiteral("Forza Z [gf]"),
-                               QStringLiteral("Periodo [s]")});
+                              {QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tensione [mV]")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Corrente [mA]")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Indice SK [mN/W]")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza X [gf]")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza Y [gf]")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza Z [gf]")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Periodo [s]"))});
     int width = 2 * ALLARMPAR->frameWidth();
     int c = 0;
     for (int w : {124, 60, 60, 60}) {
@@ -325,10 +385,12 @@ void SettingsPageUi::buildThresholds(QWidget* parent) {
     ALLARMPAR->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ALLARMPAR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Button2 = build::button(p, "Button2", QStringLiteral("Default"));
-    KConfirm = build::button(p, "KConfirm", QStringLiteral("Conferma"));
-    Bipenable = build::check(p, "Bipenable", QStringLiteral("Bip enable"), false);
-    F4en = build::check(p, "F4en", QStringLiteral("Stran gauge inferiore"), true);
+    Button2 = build::button(p, "Button2", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Default")));
+    KConfirm = build::button(p, "KConfirm", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Conferma")));
+    Bipenable =
+        build::check(p, "Bipenable", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Bip enable")), false);
+    F4en =
+        build::check(p, "F4en", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Stran gauge inferiore")), true);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(Button2);

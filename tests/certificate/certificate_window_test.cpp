@@ -79,7 +79,7 @@ TEST_F(CertificateWindow, PrintingDuringATestIsRefusedWithItsMessageInTheLanguag
     TFSkytorq& w = fill(3);
     w.bench.test.MODE = 1;
     for (int language : {0, 1}) {
-        w.bench.app.TIPOLINGUA = uint16_t(language);
+        w.Lingua(language);
         ts.dialogs.messages.clear();
         print(w, "never.pdf");
         ASSERT_EQ(ts.dialogs.messages.size(), 1);

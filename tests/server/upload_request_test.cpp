@@ -185,8 +185,7 @@ TEST(UploadRequest, OnlyA2xxAnswerIsReadAsTheResult) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList said;
-        const Outcome o = resultOf(
-            c.a, Regional::italian(), [&](const QString& m) { said << m; }, false);
+        const Outcome o = resultOf(c.a, Regional::italian(), [&](const QString& m) { said << m; });
         EXPECT_EQ(o.code, c.code);
         if (*c.reasonHas) {
             EXPECT_TRUE(o.reason.contains(QString::fromUtf8(c.reasonHas))) << o.reason.toStdString();

@@ -164,7 +164,7 @@ TEST_F(Shell, ExitIsRefusedWhileATestRuns) {
 
 TEST_F(Shell, ExitSavesConfigurationAndLogBookThenEnds) {
     TFSkytorq& w = start();
-    w.bench.app.TIPOLINGUA = 1;
+    w.Lingua(1);
     QStringList shown;
     ts.delay.onWait = [&](int ms) {
         shown

@@ -28,7 +28,7 @@ TEST(RecordNames, OnlyPlainNamesNameARecord) {
         const auto refusal = recordnames::recordNameRefusal(QString::fromUtf8(c.name));
         EXPECT_EQ(!refusal.has_value(), c.ok);
         if (refusal) {
-            EXPECT_FALSE(refusal->italian.isEmpty() || refusal->english.isEmpty());
+            EXPECT_FALSE(refusal->text.isEmpty());
         }
     }
 }

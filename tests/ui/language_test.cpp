@@ -5,6 +5,10 @@
 #include <map>
 #include <QChart>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include "common/ini_file.h"
@@ -19,26 +23,53 @@ struct Entry {
     bool finished = false;
 };
 
-// The messages of a translation file by their Italian text.
-std::map<QString, Entry> readTs(const QString& code) {
-    std::map<QString, Entry> all;
-    QFile file(QStringLiteral(SKYTORQ_I18N "/skytorq_%1.ts").arg(code));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+struct Message {
+    QString context, source, comment;
+    Entry entry;
+    // How a failure names it.
+    std::string name() const {
+        return (source + (comment.isEmpty() ? QString() : QStringLiteral("  [%1]").arg(comment)))
+            .toStdString();
+    }
+};
+
+// Every message of a translation file, in its order.
+std::vector<Message> readMessages(const QString& path) {
+    std::vector<Message> all;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     QXmlStreamReader xml(&file);
-    QString source;
+    QString context;
+    Message m;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            m = Message{context, {}, {}, {}};
+        } else if (xml.name() == QLatin1String("source")) {
+            m.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            m.comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            Entry e;
-            e.finished = type.isEmpty();
-            e.translation = xml.readElementText();
-            all[source] = e;
+            m.entry.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            m.entry.translation = xml.readElementText();
+            all.push_back(m);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return all;
+}
+
+QString tsPath(const QString& code) {
+    return QStringLiteral(SKYTORQ_I18N "/skytorq_%1.ts").arg(code);
+}
+
+// The messages of a translation file by their Italian text.
+std::map<QString, Entry> readTs(const QString& code) {
+    std::map<QString, Entry> all;
+    for (const Message& m : readMessages(tsPath(code)))
+        all[m.source] = m.entry;
     return all;
 }
 
@@ -58,6 +89,77 @@ TEST_F(Language, EnglishFileHasAFinishedTextForEveryCaptionOfBothWindows) {
     }
     EXPECT_TRUE(missing.isEmpty()) << "without an English text:\n"
                                    << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// A translation file as lupdate makes it from the program's sources, run the way the
+// update_translations target runs it, on a copy of the committed file.
+struct Regenerated {
+    QByteArray committed, made;
+    std::vector<Message> messages;
+};
+
+const Regenerated& regenerated(const QString& code) {
+    static std::map<QString, Regenerated> done;
+    if (const auto it = done.find(code); it != done.end()) return it->second;
+    Regenerated r;
+    QFile committed(tsPath(code));
+    EXPECT_TRUE(committed.open(QIODevice::ReadOnly));
+    r.committed = committed.readAll();
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QFileInfo(committed.fileName()).fileName());
+    EXPECT_TRUE(QFile::copy(committed.fileName(), copy));
+    QProcess lupdate;
+    QStringList args = QStringLiteral(SKYTORQ_LUPDATE_OPTIONS).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    args << QStringLiteral("@" SKYTORQ_LUPDATE_SOURCES) << QStringLiteral("-I")
+         << QStringLiteral(SKYTORQ_SOURCES) << QStringLiteral("-ts") << copy;
+    lupdate.start(QStringLiteral(SKYTORQ_LUPDATE), args);
+    EXPECT_TRUE(lupdate.waitForFinished(120000)) << lupdate.errorString().toStdString();
+    EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    QFile made(copy);
+    EXPECT_TRUE(made.open(QIODevice::ReadOnly));
+    r.made = made.readAll();
+    r.messages = readMessages(copy);
+    return done[code] = std::move(r);
+}
+
+TEST(TranslationFiles, AreWhatLupdateMakesOfTheSources) {
+    for (const char* code : {"en", "de"}) {
+        SCOPED_TRACE(code);
+        const Regenerated& r = regenerated(QString::fromLatin1(code));
+        if (r.made == r.committed) continue;
+        const auto key = [](const Message& m) {
+            return m.context + QChar(0x1f) + m.source + QChar(0x1f) + m.comment;
+        };
+        const std::vector<Message> committed = readMessages(tsPath(QString::fromLatin1(code)));
+        QSet<QString> before, after;
+        for (const Message& m : committed)
+            before << key(m);
+        std::string news, gone;
+        for (const Message& m : r.messages) {
+            after << key(m);
+            if (!before.contains(key(m))) news += "\n  " + m.name();
+        }
+        for (const Message& m : committed)
+            if (!after.contains(key(m))) gone += "\n  " + m.name();
+        ADD_FAILURE() << "skytorq_" << code
+                      << ".ts is not what lupdate makes of the sources; run the target update_translations."
+                      << (news.empty() ? "" : "\nnew texts:" + news)
+                      << (gone.empty() ? "" : "\ngone texts:" + gone);
+    }
+}
+
+TEST(TranslationFiles, EnglishHasAFinishedTextForEveryTextOfTheSources) {
+    const Regenerated& r = regenerated(QStringLiteral("en"));
+    ASSERT_GT(r.messages.size(), 500u);
+    std::string missing, elsewhere;
+    for (const Message& m : r.messages) {
+        // The program looks every text up in one context.
+        if (m.context != QLatin1String("Skytorq"))
+            elsewhere += "\n  " + m.context.toStdString() + ": " + m.name();
+        if (!m.entry.finished || m.entry.translation.isEmpty()) missing += "\n  " + m.name();
+    }
+    EXPECT_TRUE(missing.empty()) << "without a finished English text:" << missing;
+    EXPECT_TRUE(elsewhere.empty()) << "outside the context Skytorq:" << elsewhere;
 }
 
 // What a control shows, read the way the operator sees it.
@@ -131,6 +233,46 @@ TEST_F(Language, MessagesFollowTheLanguage) {
     w.bench.test.MODE = 0;
 }
 
+// A handler's message is looked up when it is shown: the language of that moment.
+TEST_F(Language, HandlerMessagesFollowTheSwitch) {
+    TFSkytorq& w = start();
+    w.bench.test.MODE = 1; // the example is refused during a test
+    QStringList shown;
+    ts.delay.onWait = [&](int) { shown << w.ui.PannelloAttesa->caption(); };
+    const struct {
+        QAction* language;
+        const char* refusal;
+    } steps[] = {{w.ui.MenuItem3, "Esempio non disponibile durante un test"},
+                 {w.ui.MenuItem4, "No example during a test"},
+                 {w.ui.MenuItem3, "Esempio non disponibile durante un test"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.refusal);
+        shown.clear();
+        step.language->trigger();
+        w.ui.MenuItem8->trigger();
+        EXPECT_EQ(shown, QStringList{QString::fromUtf8(step.refusal)});
+        EXPECT_FALSE(w.ui.MenuItem8->isChecked());
+    }
+    w.bench.test.MODE = 0;
+}
+
+// German has its own words for a few messages; for the others the Italian source is shown.
+TEST_F(Language, GermanShowsItsMessagesAndItalianForTheRest) {
+    TFSkytorq& w = start();
+    auto* german = w.findChild<QAction*>("MenuItemLingua2");
+    ASSERT_NE(german, nullptr);
+    german->trigger();
+    w.bench.test.MODE = 1;
+    QStringList shown;
+    ts.delay.onWait = [&](int) { shown << w.ui.PannelloAttesa->caption(); };
+    w.ui.MenuItem16->trigger(); // in the German file
+    w.ui.MenuItem8->trigger();  // not in it
+    EXPECT_EQ(shown, (QStringList{"Vor dem Beenden den Test abschließen",
+                                  "Esempio non disponibile durante un test"}));
+    w.bench.test.MODE = 0;
+    w.Lingua(0);
+}
+
 TEST_F(Language, PauseButtonSaysWhatAClickDoesInTheNewLanguage) {
     TFSkytorq& w = start();
     const struct {
@@ -192,9 +334,6 @@ TEST_F(Language, AThirdLanguageIsOneMoreEntryAndFallsBackToItalian) {
     EXPECT_EQ(w.ui.MenuItem13->text(), "Konfig. speichern");
     EXPECT_EQ(w.ui.BottoneCalcola->text(), "Berechnen");
     EXPECT_EQ(w.ui.ALLARMPAR->cell(0, 1), "Tensione [mV]"); // not in the German file
-    // A message the German file lacks is shown in English.
-    EXPECT_EQ(w.shell.tr2("Salvataggio file di configurazione", "Saving configuration file"),
-              "Saving configuration file");
     w.ui.MenuItem3->trigger();
     EXPECT_EQ(w.ui.MenuItem13->text(), "Salva cfg");
     // A stored German comes back as German.

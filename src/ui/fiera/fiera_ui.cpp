@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QValueAxis>
 
+#include "ui/captions.h"
+
 namespace {
 
 // A large value with its caption above it. The values are written by the window, never typed.
@@ -128,21 +130,28 @@ void FieraUi::buildFields(QWidget* parent) {
     g->setHorizontalSpacing(16);
     g->setVerticalSpacing(24);
     // Names can be long: a smaller type for the three texts.
-    fmarca = bigField(parent, "fmarca", QStringLiteral("Marca drone"), 36);
-    fmodello = bigField(parent, "fmodello", QStringLiteral("Modello"), 36);
-    tipobatteria = bigField(parent, "tipobatteria", QStringLiteral("Tipo batteria"), 36);
-    tpesodrone = bigField(parent, "tpesodrone", QStringLiteral("Peso drone [Kgf]"));
-    tensionebatteria = bigField(parent, "tensionebatteria", QStringLiteral("Tensione batteria [V]"));
-    fcapacita = bigField(parent, "fcapacita", QStringLiteral("Capacità batteria [mAh]"));
-    EForzaZ = bigField(parent, "EForzaZ", QStringLiteral("Forza Z [Kgf]"));
-    ESpintaZ = bigField(parent, "ESpintaZ", QStringLiteral("Spinta Z [Kgf]"));
-    ESpintaZ1 = bigField(parent, "ESpintaZ1", QStringLiteral("ISK Spinta spec. [gf/W]"));
-    Eforzaxy = bigField(parent, "Eforzaxy", QStringLiteral("Forza XY [Kgf]"));
-    Eangolo = bigField(parent, "Eangolo", QStringLiteral("Angolo "));
-    Fefficienza = bigField(parent, "Fefficienza", QStringLiteral("Potenza spec.[W/Kgf]"));
-    ftensione = bigField(parent, "ftensione", QStringLiteral("Tensione [Volt]"));
-    fcorrente = bigField(parent, "fcorrente", QStringLiteral("Corrente [A]"));
-    fpotenza = bigField(parent, "fpotenza", QStringLiteral("Potenza [Watt]"));
+    fmarca = bigField(parent, "fmarca", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Marca drone")), 36);
+    fmodello = bigField(parent, "fmodello", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Modello")), 36);
+    tipobatteria =
+        bigField(parent, "tipobatteria", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tipo batteria")), 36);
+    tpesodrone =
+        bigField(parent, "tpesodrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Peso drone [Kgf]")));
+    tensionebatteria = bigField(parent, "tensionebatteria",
+                                QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tensione batteria [V]")));
+    fcapacita = bigField(parent, "fcapacita",
+                         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Capacità batteria [mAh]")));
+    EForzaZ = bigField(parent, "EForzaZ", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza Z [Kgf]")));
+    ESpintaZ = bigField(parent, "ESpintaZ", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Spinta Z [Kgf]")));
+    ESpintaZ1 = bigField(parent, "ESpintaZ1",
+                         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "ISK Spinta spec. [gf/W]")));
+    Eforzaxy = bigField(parent, "Eforzaxy", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Forza XY [Kgf]")));
+    Eangolo = bigField(parent, "Eangolo", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Angolo ")));
+    Fefficienza =
+        bigField(parent, "Fefficienza", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Potenza spec.[W/Kgf]")));
+    ftensione =
+        bigField(parent, "ftensione", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tensione [Volt]")));
+    fcorrente = bigField(parent, "fcorrente", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Corrente [A]")));
+    fpotenza = bigField(parent, "fpotenza", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Potenza [Watt]")));
     LabeledEdit* const rows[][3] = {{fmarca, fmodello, tipobatteria},
                                     {tpesodrone, tensionebatteria, fcapacita},
                                     {EForzaZ, ESpintaZ, ESpintaZ1},
@@ -159,11 +168,16 @@ void FieraUi::buildCharts(QWidget* parent) {
     Panel2 = build::panel(parent, "Panel2");
     Panel2->setFrameShape(QFrame::NoFrame);
     Panel2->setMinimumWidth(420);
-    ChartCorrente = chart(Panel2, "ChartCorrente", QStringLiteral("Corrente [A]"), 40);
-    ChartPotenza = chart(Panel2, "ChartPotenza",
-                         QStringLiteral("Potenza [W] Blu    Potenza specifica [W/kg]  Rosso"), 1000);
-    ChartSpinta = chart(Panel2, "ChartSpinta",
-                        QStringLiteral("Spinta [gr]  blu   Spinta specifica [gr/100W] rosso"), 1000);
+    ChartCorrente =
+        chart(Panel2, "ChartCorrente", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Corrente [A]")), 40);
+    ChartPotenza = chart(
+        Panel2, "ChartPotenza",
+        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Potenza [W] Blu    Potenza specifica [W/kg]  Rosso")),
+        1000);
+    ChartSpinta = chart(
+        Panel2, "ChartSpinta",
+        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Spinta [gr]  blu   Spinta specifica [gr/100W] rosso")),
+        1000);
     auto* box = new QVBoxLayout(Panel2);
     box->setContentsMargins(0, 8, 0, 0);
     for (QChartView* v : {ChartCorrente, ChartPotenza, ChartSpinta})
@@ -173,43 +187,64 @@ void FieraUi::buildCharts(QWidget* parent) {
 void FieraUi::buildMenu(QDialog* w) {
     PopupMenu1 = build::menu(w, "PopupMenu1", QString());
 
-    MenuLink = build::menu(PopupMenu1, "MenuLink", QStringLiteral("Link"));
+    MenuLink = build::menu(PopupMenu1, "MenuLink", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Link")));
     PopupMenu1->addMenu(MenuLink);
-    LinkOpenport = build::action(MenuLink, "LinkOpenport", QStringLiteral("Openport"));
+    LinkOpenport =
+        build::action(MenuLink, "LinkOpenport", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Openport")));
     LinkOpenport->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(QStringLiteral("Ctrl+O"))});
-    LinkData = checkable(build::action(MenuLink, "LinkData", QStringLiteral("Data")), false);
+    LinkData =
+        checkable(build::action(MenuLink, "LinkData",
+                                Captions::italianOf(QT_TRANSLATE_NOOP3("Skytorq", "Data", "LinkData"))),
+                  false);
     LinkData->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(QStringLiteral("Ctrl+D"))});
-    LinkPower = checkable(build::action(MenuLink, "LinkPower", QStringLiteral("Power")), false);
+    LinkPower = checkable(
+        build::action(MenuLink, "LinkPower", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Power"))), false);
     LinkPower->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(QStringLiteral("Ctrl+P"))});
 
-    MenuConfig = build::menu(PopupMenu1, "MenuConfig", QStringLiteral("Config"));
+    MenuConfig =
+        build::menu(PopupMenu1, "MenuConfig", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Config")));
     PopupMenu1->addMenu(MenuConfig);
-    ConfigDatiPotenza =
-        checkable(build::action(MenuConfig, "ConfigDatiPotenza", QStringLiteral("Dati potenza")), true);
-    ConfigDatiEnergia =
-        checkable(build::action(MenuConfig, "ConfigDatiEnergia", QStringLiteral("Dati energia")), true);
-    ConfigAdattaSchermo = build::action(MenuConfig, "ConfigAdattaSchermo", QStringLiteral("Adatta schermo"));
-    ConfigCambiaImmagine =
-        build::action(MenuConfig, "ConfigCambiaImmagine", QStringLiteral("Cambia immagine"));
-    ConfigCambiaLogo = build::action(MenuConfig, "ConfigCambiaLogo", QStringLiteral("Cambia logo"));
-    ConfigEsempio = build::action(MenuConfig, "ConfigEsempio", QStringLiteral("Esempio"));
+    ConfigDatiPotenza = checkable(build::action(MenuConfig, "ConfigDatiPotenza",
+                                                QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dati potenza"))),
+                                  true);
+    ConfigDatiEnergia = checkable(build::action(MenuConfig, "ConfigDatiEnergia",
+                                                QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Dati energia"))),
+                                  true);
+    ConfigAdattaSchermo = build::action(MenuConfig, "ConfigAdattaSchermo",
+                                        QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Adatta schermo")));
+    ConfigCambiaImmagine = build::action(MenuConfig, "ConfigCambiaImmagine",
+                                         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cambia immagine")));
+    ConfigCambiaLogo = build::action(MenuConfig, "ConfigCambiaLogo",
+                                     QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cambia logo")));
+    ConfigEsempio =
+        build::action(MenuConfig, "ConfigEsempio", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Esempio")));
 
-    Normal = build::action(PopupMenu1, "Normal", QStringLiteral("Normal"), QKeySequence(Qt::Key_F3));
+    Normal = build::action(PopupMenu1, "Normal", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Normal")),
+                           QKeySequence(Qt::Key_F3));
 
-    MenuLingua = build::menu(PopupMenu1, "MenuLingua", QStringLiteral("Lingua"));
+    MenuLingua =
+        build::menu(PopupMenu1, "MenuLingua", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Lingua")));
     PopupMenu1->addMenu(MenuLingua);
-    LinguaItaliano = build::action(MenuLingua, "LinguaItaliano", QStringLiteral("Italiano"));
-    LinguaInglese = build::action(MenuLingua, "LinguaInglese", QStringLiteral("Inglese"));
+    LinguaItaliano =
+        build::action(MenuLingua, "LinguaItaliano", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Italiano")));
+    LinguaInglese =
+        build::action(MenuLingua, "LinguaInglese", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Inglese")));
 
-    Cancella = build::action(PopupMenu1, "Cancella", QStringLiteral("Cancella"));
-    PausePlay = checkable(build::action(PopupMenu1, "PausePlay", QStringLiteral("Pause/Play")), true);
+    Cancella =
+        build::action(PopupMenu1, "Cancella", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Cancella")));
+    PausePlay = checkable(
+        build::action(PopupMenu1, "PausePlay", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Pause/Play"))),
+        true);
 
-    MenuMisura = build::menu(PopupMenu1, "MenuMisura", QStringLiteral("Misura"));
+    MenuMisura =
+        build::menu(PopupMenu1, "MenuMisura", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Misura")));
     PopupMenu1->addMenu(MenuMisura);
-    MisuraAzzeraForze = build::action(MenuMisura, "MisuraAzzeraForze", QStringLiteral("Azzera forze"));
-    MisuraImpostaPeso = build::action(MenuMisura, "MisuraImpostaPeso", QStringLiteral("Imposta peso"));
+    MisuraAzzeraForze = build::action(MenuMisura, "MisuraAzzeraForze",
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Azzera forze")));
+    MisuraImpostaPeso = build::action(MenuMisura, "MisuraImpostaPeso",
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Imposta peso")));
 
-    Esci = build::action(PopupMenu1, "Esci", QStringLiteral("Esci"));
+    Esci = build::action(PopupMenu1, "Esci", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Esci")));
     Esci->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(QStringLiteral("Ctrl+Q"))});
 
     // The menu is only shown on a right click; its keys must work while it is closed.

@@ -60,14 +60,6 @@
         <translation>End</translation>
     </message>
     <message>
-        <source>Inizio</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Fine</source>
-        <translation>End</translation>
-    </message>
-    <message>
         <source>Tempo di test</source>
         <translation>Test time</translation>
     </message>
@@ -539,7 +531,7 @@ support@skytorq.example</translation>
     </message>
     <message>
         <source>Deformazione molla [mm]</source>
-        <translation>Spring's deformation [mm]</translation>
+        <translation>Spring&apos;s deformation [mm]</translation>
     </message>
     <message>
         <source>Spostamento verticale [mm]</source>
@@ -547,7 +539,7 @@ support@skytorq.example</translation>
     </message>
     <message>
         <source>Forza sulla molla [gr]</source>
-        <translation>Spring's load [gr]</translation>
+        <translation>Spring&apos;s load [gr]</translation>
     </message>
     <message>
         <source>Forza orizzontale sulla testa [gr]</source>
@@ -631,7 +623,7 @@ support@skytorq.example</translation>
     </message>
     <message>
         <source>4. Poggiare un peso vicino al fondoscala della testa di misura, più centrato possibile</source>
-        <translation>4. Lay a weight near the head's full scale, as centred as possible</translation>
+        <translation>4. Lay a weight near the head&apos;s full scale, as centred as possible</translation>
     </message>
     <message>
         <source>6. Se nessun errore è apparso premere conferma</source>
@@ -887,7 +879,7 @@ support@skytorq.example</translation>
     </message>
     <message>
         <source>Spinta persa sui bracci del frame</source>
-        <translation>Thrust lost on the frame's arms</translation>
+        <translation>Thrust lost on the frame&apos;s arms</translation>
     </message>
     <message>
         <source>Calcola</source>
@@ -1322,12 +1314,12 @@ support@skytorq.example</translation>
         <translation>db</translation>
     </message>
     <message>
-        <source>Nota dell'operatore</source>
-        <translation>Operator's note</translation>
+        <source>Nota dell&apos;operatore</source>
+        <translation>Operator&apos;s note</translation>
     </message>
     <message>
         <source>Cartella certificati</source>
-        <translation>Certificate's folder</translation>
+        <translation>Certificate&apos;s folder</translation>
     </message>
     <message>
         <source>Nome certificato</source>
@@ -1579,7 +1571,7 @@ support@skytorq.example</translation>
     </message>
     <message>
         <source>Nominativo operatore</source>
-        <translation>Operator's name</translation>
+        <translation>Operator&apos;s name</translation>
     </message>
     <message>
         <source>Azienda</source>
@@ -1870,6 +1862,466 @@ support@skytorq.example</translation>
     <message>
         <source>Salva immagine</source>
         <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Collegamenti porte ignorati: %1</source>
+        <translation>Port links ignored: %1</translation>
+    </message>
+    <message>
+        <source>Terminare il test prima di uscire</source>
+        <translation>End the test before quit</translation>
+    </message>
+    <message>
+        <source>Salvataggio file di configurazione</source>
+        <translation>Saving configuration file</translation>
+    </message>
+    <message>
+        <source>Errore salvataggio file di configurazione</source>
+        <translation>Saving configuration file error</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare la configurazione in %1.
+Uscire senza salvarla?</source>
+        <translation>The configuration cannot be saved to %1.
+Quit without saving it?</translation>
+    </message>
+    <message>
+        <source>Salvataggio file di log</source>
+        <translation>Saving log file</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file di log %1</source>
+        <translation>Cannot write the log file %1</translation>
+    </message>
+    <message>
+        <source>Il file di log %1 non era leggibile all&apos;avvio: le righe di questa sessione sono state aggiunte in fondo, il resto è intatto</source>
+        <translation>The log file %1 could not be read at start: this session&apos;s lines were appended to it, the rest is untouched</translation>
+    </message>
+    <message>
+        <source>Connessione al server</source>
+        <translation>Server connection</translation>
+    </message>
+    <message>
+        <source>Invio del file di log al server</source>
+        <translation>Sending the log file to the server</translation>
+    </message>
+    <message>
+        <source>Grazie di aver lavorato con me</source>
+        <translation>Thank you to have worked with me</translation>
+    </message>
+    <message>
+        <source>ti auguro una buona giornata :)</source>
+        <translation>have a nice day :)</translation>
+    </message>
+    <message>
+        <source>Problemi di connessione al server %1</source>
+        <translation>Server connection error %1</translation>
+    </message>
+    <message>
+        <source>Operazione non consentita a test attivo</source>
+        <translation>Operation not possible during the test</translation>
+    </message>
+    <message>
+        <source>Righe non disegnate: %1</source>
+        <translation>Rows not drawn: %1</translation>
+    </message>
+    <message>
+        <source>secondi o valori che non sono numeri</source>
+        <translation>seconds or values that are not numbers</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare l&apos;immagine in %1</source>
+        <translation>Cannot save the image to %1</translation>
+    </message>
+    <message>
+        <source>Immagine salvata</source>
+        <translation>Image saved</translation>
+    </message>
+    <message>
+        <source>Attenzione errore apertura porta seriale</source>
+        <translation>Error: serial port disconnected</translation>
+    </message>
+    <message>
+        <source>Apertura porta seriale 115200,8,2</source>
+        <translation>Serial port opened 115200,8,2</translation>
+    </message>
+    <message>
+        <source>Testa di misura non connessa</source>
+        <translation>Head not connected</translation>
+    </message>
+    <message>
+        <source>Operazione non valida!</source>
+        <translation>Not valid operation!</translation>
+    </message>
+    <message>
+        <source>LINK INTERROTTO</source>
+        <translation>LINK BREAKED</translation>
+    </message>
+    <message>
+        <source>USB SCONNESSO</source>
+        <translation>USB DISCONECTED</translation>
+    </message>
+    <message>
+        <source>CONNETTI</source>
+        <translation>CONNECT</translation>
+    </message>
+    <message>
+        <source>Messaggio dalla testa di misura</source>
+        <translation>Message from head</translation>
+    </message>
+    <message>
+        <source>Scrittura dati sulla testa ok</source>
+        <translation>Data save on head ok</translation>
+    </message>
+    <message>
+        <source>Versione firmware non valida: &apos;%1&apos;</source>
+        <translation>Firmware version not valid: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Importati dati di configurazione da testa</source>
+        <translation>Data imported from head</translation>
+    </message>
+    <message>
+        <source>Stiamo alimentando il drone, in caso di guasti alcune parti si potrebbero mettere in movimento, allontanarsi ad almeno 3 metri </source>
+        <translation>We are to electrically powered the drone, in case of fault the propellers could move alone, work at least 3 meter from the drone </translation>
+    </message>
+    <message>
+        <source>Nessun dato valido dalla testa negli ultimi 2 s: acquisizione non eseguita</source>
+        <translation>No good data from the head in the last 2 s: nothing was acquired</translation>
+    </message>
+    <message>
+        <source>Nessun calcolo da confermare: acquisire e calcolare con i valori mostrati</source>
+        <translation>Nothing to confirm: acquire and compute with the values shown</translation>
+    </message>
+    <message>
+        <source>Calibrazione applicata, ma il registro non è stato scritto: %1</source>
+        <translation>Calibration applied, but the history was not written: %1</translation>
+    </message>
+    <message>
+        <source>Ultima calibrazione: %1</source>
+        <translation>Last calibration: %1</translation>
+    </message>
+    <message>
+        <source>Calibrazione terminata, mettere un peso noto per verificare il processo</source>
+        <translation>Calibration ended, check with a known weight</translation>
+    </message>
+    <message>
+        <source>Acquisizione effettuata cella %1</source>
+        <translation>Acquisition cell %1</translation>
+    </message>
+    <message>
+        <source>Nessun dato valido dalla testa negli ultimi 2 s: fattore non calcolato</source>
+        <translation>No good data from the head in the last 2 s: no factor was computed</translation>
+    </message>
+    <message>
+        <source>Nessun indirizzo del servizio: ServerUrl nella sezione [Server] di Skytorq.ini</source>
+        <translation>No service address: ServerUrl in section [Server] of Skytorq.ini</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo del servizio non è un indirizzo http o https: %1</source>
+        <translation>The service address is not an http or https address: %1</translation>
+    </message>
+    <message>
+        <source>File: %1 non trovato</source>
+        <translation>File: %1 not found</translation>
+    </message>
+    <message>
+        <source>Il file %1 è vuoto: non c&apos;è niente da inviare</source>
+        <translation>The file %1 is empty: there is nothing to send</translation>
+    </message>
+    <message>
+        <source>Il file %1 supera i 20 MB: non viene inviato</source>
+        <translation>The file %1 is larger than 20 MB: it is not sent</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1: %2</source>
+        <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Il nome del file %1 contiene caratteri non ammessi</source>
+        <translation>The file name %1 holds characters that are not allowed</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è ammessa</source>
+        <translation>The folder %1 is not allowed</translation>
+    </message>
+    <message>
+        <source>Inserire il nominativo del cliente</source>
+        <translation>Before save insert the customer name</translation>
+    </message>
+    <message>
+        <source>Il nome del cliente non può diventare una cartella del servizio (%1): non deve contenere &quot;/&quot;, &quot;\&quot; o &quot;..&quot; né iniziare con &quot;.&quot;</source>
+        <translation>The customer name cannot become a folder of the service (%1): it must not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot; nor start with &quot;.&quot;</translation>
+    </message>
+    <message>
+        <source>Invio di %1 non riuscito: %2</source>
+        <translation>Sending %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Invio file al server</source>
+        <comment>progress</comment>
+        <translation>Sending file to server</translation>
+    </message>
+    <message>
+        <source>%1 inviato. Risposta del servizio:
+
+%2</source>
+        <translation>%1 sent. The service answered:
+
+%2</translation>
+    </message>
+    <message>
+        <source>(nessun testo)</source>
+        <translation>(no text)</translation>
+    </message>
+    <message>
+        <source>Il servizio non ha risposto in tempo</source>
+        <translation>The service did not answer in time</translation>
+    </message>
+    <message>
+        <source>Connessione non riuscita: %1</source>
+        <translation>Connection failed: %1</translation>
+    </message>
+    <message>
+        <source>Il servizio rimanda a %1: l&apos;invio non segue i rinvii</source>
+        <translation>The service redirects to %1: uploads do not follow redirects</translation>
+    </message>
+    <message>
+        <source>Il servizio ha risposto con lo stato HTTP %1</source>
+        <translation>The service answered with HTTP status %1</translation>
+    </message>
+    <message>
+        <source>Dati di esempio: togliere &quot;Esempio&quot; dal menu Vista</source>
+        <translation>Example data: uncheck &quot;Example&quot; in the View menu</translation>
+    </message>
+    <message>
+        <source>Esempio non disponibile durante un test</source>
+        <translation>No example during a test</translation>
+    </message>
+    <message>
+        <source>Errore: file di configurazione %1  non trovato</source>
+        <translation>Error: configuration file %1  not found</translation>
+    </message>
+    <message>
+        <source>La cartella di riferimento è :%1</source>
+        <translation>The folder is %1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la configurazione %1</source>
+        <translation>Cannot read the configuration %1</translation>
+    </message>
+    <message>
+        <source>%1 righe illeggibili</source>
+        <translation>%1 unreadable lines</translation>
+    </message>
+    <message>
+        <source>
+All&apos;uscita il file sarà copiato in %1.bak prima di essere riscritto.</source>
+        <translation>
+At exit the file will be copied to %1.bak before it is rewritten.</translation>
+    </message>
+    <message>
+        <source>Configurazione %1 letta in parte; valori predefiniti per: %2</source>
+        <translation>Configuration %1 read in part; defaults taken for: %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 esiste già. Sostituirlo?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Configurazione salvata</source>
+        <translation>Configuration saved</translation>
+    </message>
+    <message>
+        <source>Operazione non consentita a test attivo</source>
+        <comment>save data</comment>
+        <translation>Cannot save the data during the test</translation>
+    </message>
+    <message>
+        <source>Salvataggio annullato</source>
+        <translation>Saving cancelled</translation>
+    </message>
+    <message>
+        <source>Salvataggio in atto</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Processo di salvataggio non concluso</source>
+        <translation>Error in saving data</translation>
+    </message>
+    <message>
+        <source>Salvataggio non riuscito</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>Salvataggio file di riepilogo</source>
+        <translation>Summary file saving (.skr)</translation>
+    </message>
+    <message>
+        <source>Salvataggio file tabella (.skt)</source>
+        <translation>Table file saving (.skt)</translation>
+    </message>
+    <message>
+        <source>Salva file configurazione (skytorq.ini)</source>
+        <translation>Configuration file saving (skytorq.ini)</translation>
+    </message>
+    <message>
+        <source>Lavoro salvato; configurazione non salvata</source>
+        <translation>Data saved; configuration not saved</translation>
+    </message>
+    <message>
+        <source>Processo di salvataggio su disco completato, nessun salvataggio su server</source>
+        <translation>Process of saving completed, no saving on the server</translation>
+    </message>
+    <message>
+        <source>Grazie e buon lavoro</source>
+        <translation>Have a nice day</translation>
+    </message>
+    <message>
+        <source>File tabella non letto: %1</source>
+        <translation>Table file not read: %1</translation>
+    </message>
+    <message>
+        <source>Specificare il nome file</source>
+        <translation>File name missing</translation>
+    </message>
+    <message>
+        <source>Lettura in corso</source>
+        <comment>record not found</comment>
+        <translation>Loading error</translation>
+    </message>
+    <message>
+        <source>Lavoro %1 non trovato in %2</source>
+        <translation>Record %1 not found in %2</translation>
+    </message>
+    <message>
+        <source>Lettura in corso</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Lavoro incompleto: file dati riepilogativo %1.skr non esistente!</source>
+        <translation>Incomplete record: summary file %1.skr doesn&apos;t exist!</translation>
+    </message>
+    <message>
+        <source>File dati riepilogativo non leggibile: %1</source>
+        <translation>Summary file not readable: %1</translation>
+    </message>
+    <message>
+        <source>File dati tabella: %1.skt non esistente!</source>
+        <translation>Table data file: %1.skt doesn&apos;t exist!</translation>
+    </message>
+    <message>
+        <source>File dati tabella non letto: %1</source>
+        <translation>Table data file not read: %1</translation>
+    </message>
+    <message>
+        <source>Lettura incompleta</source>
+        <translation>Reading incomplete</translation>
+    </message>
+    <message>
+        <source>Lettura completata</source>
+        <translation>Reading completed</translation>
+    </message>
+    <message>
+        <source>Caricamento dati non possibile a test attivo</source>
+        <translation>Load data is not possible during test</translation>
+    </message>
+    <message>
+        <source>File non leggibile</source>
+        <translation>File not readable</translation>
+    </message>
+    <message>
+        <source>Tabella importata</source>
+        <translation>Table imported</translation>
+    </message>
+    <message>
+        <source>Il file non è un lavoro Skytorq</source>
+        <translation>The file is not a Skytorq record</translation>
+    </message>
+    <message>
+        <source>Riepilogo importato</source>
+        <translation>Summary imported</translation>
+    </message>
+    <message>
+        <source>Esportazione annullata</source>
+        <translation>Export cancelled</translation>
+    </message>
+    <message>
+        <source>Esportazione non riuscita</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>Dati esportati</source>
+        <translation>Data exported</translation>
+    </message>
+    <message>
+        <source>Operazione non consentita a test attivo</source>
+        <comment>new work</comment>
+        <translation>Not allowed while a test runs</translation>
+    </message>
+    <message>
+        <source>La tabella dati non è stata salvata. Cancellarla?</source>
+        <translation>The data table has not been saved. Discard it?</translation>
+    </message>
+    <message>
+        <source>Selezionare il file da visualizzare</source>
+        <translation>Select the file to view</translation>
+    </message>
+    <message>
+        <source>File non trovato: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Massimo 10 foto per ogni prova</source>
+        <translation>Maximum 10 picture for any test</translation>
+    </message>
+    <message>
+        <source>Il file non è un&apos;immagine leggibile: %1</source>
+        <translation>The file is not a readable picture: %1</translation>
+    </message>
+    <message>
+        <source>File non trovato o non leggibile: %1</source>
+        <translation>File not found or not readable: %1</translation>
+    </message>
+    <message>
+        <source>Il nome &quot;%1&quot; contiene il carattere non ammesso &apos;%2&apos;: usare un nome semplice, senza cartelle</source>
+        <translation>The name &quot;%1&quot; holds the character &apos;%2&apos;, which is not allowed: use a plain name without folders</translation>
+    </message>
+    <message>
+        <source>Il nome &quot;%1&quot; contiene un punto: usare un nome senza punti</source>
+        <translation>The name &quot;%1&quot; holds a dot: use a name without dots</translation>
+    </message>
+    <message>
+        <source>Il nome &quot;%1&quot; inizia o finisce con uno spazio</source>
+        <translation>The name &quot;%1&quot; starts or ends with a space</translation>
+    </message>
+    <message>
+        <source>Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e misurare il peso</source>
+        <translation>Before to begin, put and center the drone on the head and capture the weight</translation>
+    </message>
+    <message>
+        <source>Peso del drone = 0</source>
+        <translation>Weigh of drone = 0</translation>
+    </message>
+    <message>
+        <source>Peso &lt; 50 gr</source>
+        <translation>Weigh &lt; 50 gr</translation>
+    </message>
+    <message>
+        <source>Azzeramento non possibile durante il test</source>
+        <translation>Zeroing not possible during the test</translation>
+    </message>
+    <message>
+        <source>Togliere il drone dalla testa di misura</source>
+        <translation>Remove the drone from the head of measure</translation>
+    </message>
+    <message>
+        <source>Peso del drone [gr]: &apos;%1&apos; non è un numero</source>
+        <translation>Drone weight [g]: &apos;%1&apos; is not a number</translation>
     </message>
 </context>
 </TS>
