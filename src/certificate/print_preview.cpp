@@ -1,6 +1,7 @@
 #include "certificate/print_preview.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -46,17 +47,18 @@ void PageView::paintEvent(QPaintEvent*) {
 
 PrintPreview::PrintPreview(std::shared_ptr<const Document> doc, PrintTarget::Done done, QWidget* parent)
     : QDialog(parent), doc_(std::move(doc)), done_(std::move(done)), view_(new PageView(doc_, this)),
-      pageBox_(new QSpinBox(this)), printButton_(new QPushButton(tr("Stampa..."), this)),
-      closeButton_(new QPushButton(tr("Chiudi"), this)), status_(new QLabel(this)),
-      progress_(new QTimer(this)) {
+      pageBox_(new QSpinBox(this)),
+      printButton_(new QPushButton(QCoreApplication::translate("Skytorq", "Stampa..."), this)),
+      closeButton_(new QPushButton(QCoreApplication::translate("Skytorq", "Chiudi"), this)),
+      status_(new QLabel(this)), progress_(new QTimer(this)) {
     setWindowTitle(doc_->title());
     auto* previous = new QPushButton(QStringLiteral("<"), this);
     auto* next = new QPushButton(QStringLiteral(">"), this);
-    previous->setToolTip(tr("Pagina precedente (PgSu)"));
-    next->setToolTip(tr("Pagina seguente (PgGiù)"));
+    previous->setToolTip(QCoreApplication::translate("Skytorq", "Pagina precedente (PgSu)"));
+    next->setToolTip(QCoreApplication::translate("Skytorq", "Pagina seguente (PgGiù)"));
     pageBox_->setRange(1, doc_->pageCount());
-    pageBox_->setPrefix(tr("Pagina "));
-    pageBox_->setSuffix(tr(" di %1").arg(doc_->pageCount()));
+    pageBox_->setPrefix(QCoreApplication::translate("Skytorq", "Pagina "));
+    pageBox_->setSuffix(QCoreApplication::translate("Skytorq", " di %1").arg(doc_->pageCount()));
     pageBox_->setKeyboardTracking(false);
     printButton_->setDefault(true);
 
@@ -145,7 +147,7 @@ void PrintPreview::print(std::shared_ptr<QPrinter> printer) {
     stop_ = false;
     pagesDone_ = 0;
     printButton_->setEnabled(false);
-    closeButton_->setText(tr("Annulla stampa"));
+    closeButton_->setText(QCoreApplication::translate("Skytorq", "Annulla stampa"));
     showProgress();
     QPrinter* device = printer_.get();
     job_ = QThread::create([this, device] {
@@ -163,7 +165,9 @@ void PrintPreview::print(std::shared_ptr<QPrinter> printer) {
 }
 
 void PrintPreview::showProgress() {
-    status_->setText(tr("Stampa in corso: pagina %1 di %2").arg(pagesDone_.load()).arg(doc_->pageCount()));
+    status_->setText(QCoreApplication::translate("Skytorq", "Stampa in corso: pagina %1 di %2")
+                         .arg(pagesDone_.load())
+                         .arg(doc_->pageCount()));
 }
 
 void PrintPreview::endJob() {
@@ -196,7 +200,7 @@ void PrintPreview::endJob() {
 void PrintPreview::reject() {
     if (printing()) {
         stop_ = true;
-        status_->setText(tr("Stampa annullata"));
+        status_->setText(QCoreApplication::translate("Skytorq", "Stampa annullata"));
         return;
     }
     finish({});

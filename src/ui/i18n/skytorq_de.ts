@@ -2318,5 +2318,41 @@ support@skytorq.example</source>
         <source>Stran gauge inferiore</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stampa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagina precedente (PgSu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagina seguente (PgGiù)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagina </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> di %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa in corso: pagina %1 di %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa annullata</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2323,5 +2323,41 @@ At exit the file will be copied to %1.bak before it is rewritten.</translation>
         <source>Peso del drone [gr]: &apos;%1&apos; non è un numero</source>
         <translation>Drone weight [g]: &apos;%1&apos; is not a number</translation>
     </message>
+    <message>
+        <source>Stampa...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pagina precedente (PgSu)</source>
+        <translation>Previous page (PgUp)</translation>
+    </message>
+    <message>
+        <source>Pagina seguente (PgGiù)</source>
+        <translation>Next page (PgDn)</translation>
+    </message>
+    <message>
+        <source>Pagina </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source> di %1</source>
+        <translation> of %1</translation>
+    </message>
+    <message>
+        <source>Annulla stampa</source>
+        <translation>Cancel printing</translation>
+    </message>
+    <message>
+        <source>Stampa in corso: pagina %1 di %2</source>
+        <translation>Printing: page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Stampa annullata</source>
+        <translation>Printing cancelled</translation>
+    </message>
 </context>
 </TS>
