@@ -186,7 +186,9 @@ void TFSkytorq::wire() {
 
     // Test run.
     testRun.figuresNeeded = [this] { return figures.BottoneCalcolaClick(); };
-    onClick(ui.start, [this] { testRun.startClick(); });
+    onClick(ui.start, [this] {
+        if (!display.refusedByExample()) testRun.startClick();
+    });
     onClick(ui.endtest1, [this] { testRun.endtest1Click(); });
     onClick(ui.endtest, [this] { testRun.endtestClick(); });
     onTimer(ui.Timer1, [this] { testRun.Timer1Timer(); });

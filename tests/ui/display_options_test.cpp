@@ -110,11 +110,16 @@ TEST_F(Example, FillsTheScreenAndPutsEverythingBack) {
     EXPECT_EQ(w.bench.link.POWERCOLOUR, power);
     EXPECT_FALSE(w.ui.Timer1->isActive());
 
-    // Nothing of the example is saved.
+    // Nothing of the example is saved, and no test starts on it.
     w.ui.MenuItem12->trigger();
     w.ui.ExportCSV->trigger();
     EXPECT_TRUE(ts.dialogs.fileDialogs.isEmpty());
     EXPECT_TRUE(QDir(path("certificati")).entryList(QDir::Files).isEmpty());
+    const int sent = ts.port.written().size();
+    w.ui.start->click();
+    EXPECT_EQ(w.bench.test.MODE, 0);
+    EXPECT_EQ(ts.port.written().size(), sent) << "the relay stays as it is";
+    EXPECT_TRUE(w.ui.PannelloAttesa->caption().startsWith("Dati di esempio"));
 
     w.ui.MenuItem8->trigger();
     EXPECT_FALSE(w.display.exampleShown());

@@ -41,11 +41,13 @@ TEST_F(FieraWindow, ValuesAndBarFollowTheLiveState) {
         double force, power;
         const char *forceText, *thrust, *specificThrust;
         QColor bar;
-        int top, height;
+        int top, bottom; // units of the bar: 4 grams to a unit from the horizon at 504
     } cases[] = {
-        {-400, 120, "-0,40", "-1,6", "-13,00", Qt::red, 404, 100},
-        {1000, 20, "1,00", "-0,2", "0", Qt::yellow, 504, 250}, // 20 W is not above the threshold
+        {-400, 120, "-0,40", "-1,6", "-13,00", Qt::red, 404, 504},
+        {1000, 20, "1,00", "-0,2", "0", Qt::yellow, 504, 754}, // 20 W is not above the threshold
     };
+    // The whole bar in sight, whatever the screen's height.
+    EXPECT_LE(f.ui.barra->mapTo(&f, QPoint(0, f.ui.barra->height())).y(), f.height());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.forceText);
         l.VFORZA = c.force;
@@ -54,8 +56,8 @@ TEST_F(FieraWindow, ValuesAndBarFollowTheLiveState) {
         EXPECT_EQ(f.ui.EForzaZ->text(), c.forceText);
         EXPECT_EQ(f.ui.ESpintaZ->text(), c.thrust);
         EXPECT_EQ(f.ui.ESpintaZ1->text(), c.specificThrust);
-        EXPECT_EQ(f.ui.Ccursore->y(), c.top);
-        EXPECT_EQ(f.ui.Ccursore->height(), c.height);
+        EXPECT_EQ(f.ui.Ccursore->y(), f.ui.barPixels(c.top));
+        EXPECT_EQ(f.ui.Ccursore->y() + f.ui.Ccursore->height(), f.ui.barPixels(c.bottom));
     }
 }
 

@@ -47,7 +47,7 @@ QChartView* chart(QWidget* parent, const char* name, const QString& title, doubl
     c->addAxis(y, Qt::AlignLeft);
     auto* v = build::named(new QChartView(c, parent), name);
     v->setRenderHint(QPainter::Antialiasing);
-    v->setMinimumHeight(240);
+    v->setMinimumHeight(150); // three fit a screen 768 pixels tall
     return v;
 }
 
@@ -112,16 +112,26 @@ void FieraUi::build(QDialog* w) {
 
 void FieraUi::buildBar(QWidget* parent) {
     barra = build::named(new QWidget(parent), "barra");
-    barra->setFixedSize(90, 1000);
-    auto place = [this](const char* name, const QColor& colour, QRect r) {
-        Shape* s = build::shape(barra, name, Shape::Kind::Rectangle, colour);
-        s->setGeometry(r);
-        return s;
+    auto make = [this](const char* name, const QColor& colour) {
+        return build::shape(barra, name, Shape::Kind::Rectangle, colour);
     };
-    Shape1 = place("Shape1", QColor(64, 64, 64), QRect(10, 40, 70, 958));
-    Ccielo = place("Ccielo", QColor(0, 0, 255), QRect(15, 45, 60, horizon - 45));
-    Cterra = place("Cterra", QColor(0, 255, 0), QRect(15, horizon, 60, 490));
-    Ccursore = place("Ccursore", QColor(255, 255, 0), QRect(32, horizon, 25, 0));
+    Shape1 = make("Shape1", QColor(64, 64, 64));
+    Ccielo = make("Ccielo", QColor(0, 0, 255));
+    Cterra = make("Cterra", QColor(0, 255, 0));
+    Ccursore = make("Ccursore", QColor(255, 255, 0));
+    scaleBar(1.0);
+}
+
+void FieraUi::scaleBar(double scale) {
+    barScale = scale;
+    barra->setFixedSize(90, barPixels(barHeight));
+    const auto place = [this](Shape* s, int x, int top, int width, int bottom) {
+        s->setGeometry(x, barPixels(top), width, barPixels(bottom) - barPixels(top));
+    };
+    place(Shape1, 10, 40, 70, 998);
+    place(Ccielo, 15, 45, 60, horizon);
+    place(Cterra, 15, horizon, 60, horizon + 490);
+    place(Ccursore, 32, horizon, 25, horizon);
 }
 
 void FieraUi::buildFields(QWidget* parent) {

@@ -18,10 +18,16 @@ struct FieraUi {
     Panel* Panel1 = nullptr;  // hidden, holds the fair picture
     QLabel* Image1 = nullptr;
 
-    // Bar graph in window coordinates: the horizon lies at y = 504, 4 grams to a pixel.
+    // Bar graph, drawn 1000 units tall: the horizon lies at 504, 4 grams to a unit. A unit is a
+    // pixel on a tall screen and less on a short one (barScale), so the whole bar stays in sight.
     QWidget* barra = nullptr;
     Shape *Shape1 = nullptr, *Ccielo = nullptr, *Cterra = nullptr, *Ccursore = nullptr;
     static constexpr int horizon = 504;
+    static constexpr int barHeight = 1000;
+    double barScale = 1.0;
+    void scaleBar(double scale);
+    // Units of the bar to pixels.
+    int barPixels(double units) const { return int(units * barScale + 0.5); }
 
     LabeledEdit *fmarca = nullptr, *fmodello = nullptr, *tipobatteria = nullptr, *tensionebatteria = nullptr,
                 *fcapacita = nullptr, *tpesodrone = nullptr, *EForzaZ = nullptr, *ESpintaZ = nullptr,

@@ -68,6 +68,8 @@ void FieraView::placeOnScreen() {
         e->edit()->setMinimumWidth(0);
     }
     u.content->setMinimumSize(0, 0);
+    // The bar from its top to its foot, with the window's margin below it.
+    u.scaleBar(std::min(1.0, (area.height() - 8) / double(FieraUi::barHeight)));
     fiera_->setScreen(screen);
     fiera_->setGeometry(area);
     fiera_->showFullScreen();
@@ -206,13 +208,17 @@ void FieraView::showValues() {
 }
 
 void FieraView::BarGraph(int grams) {
-    Shape* c = fiera_->ui.Ccursore;
-    const int h = int(std::abs(grams) * 0.25);
+    const FieraUi& u = fiera_->ui;
+    Shape* c = u.Ccursore;
+    const double units = std::abs(grams) * 0.25;
+    const int horizon = u.barPixels(FieraUi::horizon);
+    const int h = u.barPixels(FieraUi::horizon + units) - horizon;
     if (grams > 0) {
-        c->setGeometry(c->x(), FieraUi::horizon, c->width(), h);
+        c->setGeometry(c->x(), horizon, c->width(), h);
         c->setBrushColor(Qt::yellow);
     } else {
-        c->setGeometry(c->x(), FieraUi::horizon - h, c->width(), h);
+        c->setGeometry(c->x(), u.barPixels(FieraUi::horizon - units), c->width(),
+                       horizon - u.barPixels(FieraUi::horizon - units));
         c->setBrushColor(Qt::red);
     }
 }
