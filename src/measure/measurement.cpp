@@ -50,6 +50,9 @@ void Measurement::attach(QWidget* window) {
         if (w && std::find(liveWidgets_.begin(), liveWidgets_.end(), w) == liveWidgets_.end()) {
             liveWidgets_.push_back(w);
             appearWatcher_->watch(w);
+            // A value redrawn 25 times a second paints its own background, so what lies beneath it
+            // (the compass, a group's frame) is not painted again each time.
+            if (t.edit) t.edit->setAutoFillBackground(true);
         }
     }
     lastFrameMs_ = s_.clock->monotonicMs();
