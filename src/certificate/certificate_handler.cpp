@@ -24,9 +24,13 @@ std::pair<double, double> valueRange(const QList<QPointF>& points) {
     return {lo < 0 ? lo - room : 0.0, hi + room};
 }
 
+// Wider than the charts ever are on a screen.
+constexpr int kChartColumns = 2000;
+
 void show(QLineSeries* series, QValueAxis* values, const QList<QPointF>& points) {
-    // One call replaces the points: the chart redraws once, however long the history.
-    series->replace(points);
+    // One call replaces the points: the chart redraws once, however long the history. A long
+    // history is thinned to what a screen can show (a chart strokes every point it holds).
+    series->replace(certificate::thinnedForScreen(points, kChartColumns));
     const auto [lo, hi] = valueRange(points);
     values->setRange(lo, hi);
     values->applyNiceNumbers(); // round marks: 2000, 4000 rather than 1815.97

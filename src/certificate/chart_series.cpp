@@ -1,5 +1,6 @@
 #include "certificate/chart_series.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -72,6 +73,30 @@ ChartSeries chartSeries(const std::vector<QByteArray>& rows, double droneWeight)
         s.specificPower.append(QPointF(x, *specific));
     }
     return s;
+}
+
+QList<QPointF> thinnedForScreen(const QList<QPointF>& points, int columns) {
+    const qsizetype n = points.size();
+    if (columns < 1 || n <= 4 * qsizetype(columns)) return points;
+    QList<QPointF> out;
+    out.reserve(4 * columns);
+    for (int c = 0; c < columns; ++c) {
+        const qsizetype from = n * c / columns, to = n * (c + 1) / columns; // [from, to)
+        qsizetype low = from, high = from;
+        for (qsizetype i = from + 1; i < to; ++i) {
+            if (points[i].y() < points[low].y()) low = i;
+            if (points[i].y() > points[high].y()) high = i;
+        }
+        // The four in the order they came, each once.
+        qsizetype picks[] = {from, std::min(low, high), std::max(low, high), to - 1};
+        qsizetype last = -1;
+        for (const qsizetype i : picks)
+            if (i != last) {
+                out.push_back(points[i]);
+                last = i;
+            }
+    }
+    return out;
 }
 
 } // namespace certificate

@@ -24,6 +24,12 @@ struct ChartSeries {
 // empty value cell counts as 0.
 ChartSeries chartSeries(const std::vector<QByteArray>& rows, double droneWeight);
 
+// The points a chart `columns` pixels wide draws, the same line to the eye: a long series keeps,
+// from each run of consecutive points that falls on one column, its first, lowest, highest and
+// last point in their order, so no peak is lost. A series of at most 4 x `columns` points is kept
+// whole.
+QList<QPointF> thinnedForScreen(const QList<QPointF>& points, int columns);
+
 // A cell's number as the history writes it ("." or "," before the decimals); empty when the text
 // is no number.
 std::optional<double> cellNumber(QByteArrayView text);

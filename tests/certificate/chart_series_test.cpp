@@ -1,5 +1,6 @@
 // The charts' points from history rows: what is drawn, what is left out and counted.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QStringList>
 
@@ -67,6 +68,43 @@ TEST(ChartSeries, RowsWithoutSecondsOrWithTextForNumbersAreLeftOutAndCounted) {
             EXPECT_NE(p.x(), 0) << c.name;
     }
     EXPECT_EQ(chartSeries({row("3.7", "-100")}, 0).thrust[0].x(), 3) << "seconds are whole";
+}
+
+TEST(ChartSeries, AScreenChartOfALongHistoryKeepsItsEndsAndEveryPeak) {
+    const auto wave = [](int n) {
+        QList<QPointF> p;
+        for (int i = 0; i < n; ++i)
+            p.append(QPointF(i, (i * 37) % 101));
+        return p;
+    };
+    // Short enough: every point stays.
+    EXPECT_EQ(certificate::thinnedForScreen(wave(400), 100), wave(400));
+
+    QList<QPointF> points = wave(65535);
+    points[30001].setY(5000); // one spike and one dip inside a column's run
+    points[30002].setY(-5000);
+    const QList<QPointF> shown = certificate::thinnedForScreen(points, 100);
+    EXPECT_LE(shown.size(), 400);
+    EXPECT_EQ(shown.first(), points.first());
+    EXPECT_EQ(shown.last(), points.last());
+    EXPECT_TRUE(shown.contains(QPointF(30001, 5000)));
+    EXPECT_TRUE(shown.contains(QPointF(30002, -5000)));
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        ASSERT_LT(shown[i - 1].x(), shown[i].x()) << "in the order of the seconds, each once";
+    // Every column's lowest and highest point is there: the line looks the same.
+    for (int c = 0; c < 100; ++c) {
+        double low = 1e9, high = -1e9;
+        for (qsizetype i = 65535LL * c / 100; i < 65535LL * (c + 1) / 100; ++i) {
+            low = std::min(low, points[i].y());
+            high = std::max(high, points[i].y());
+        }
+        const auto has = [&](double y) {
+            return std::any_of(shown.begin(), shown.end(), [&](const QPointF& p) {
+                return p.y() == y && p.x() >= 65535.0 * c / 100 - 1 && p.x() <= 65535.0 * (c + 1) / 100;
+            });
+        };
+        EXPECT_TRUE(has(low) && has(high)) << "column " << c;
+    }
 }
 
 } // namespace
