@@ -4,6 +4,7 @@
 // language) happen with the lists' signals blocked, so they never overwrite stored fields.
 
 #include <functional>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "bench/bench.h"
@@ -13,6 +14,8 @@ struct SettingsPageUi;
 struct AdcPageUi;
 
 class GeometryPresets {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     GeometryPresets(SettingsPageUi& settings, AdcPageUi& adc, Bench& bench, const Services& services)
         : settings_(settings), adc_(adc), bench_(bench), s_(services) {}
