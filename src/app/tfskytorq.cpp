@@ -462,6 +462,7 @@ void TFSkytorq::Lingua(int index) {
     // The windows hear the change later, from the event queue; the fair display shows it now.
     if (fiera.window()) fiera.window()->captions.apply();
     formView->languageChanged();
+    presets.languageChanged();
     formView->show();
     // The pause button says what a click does now.
     ui.endtest1->setText(bench.test.MODE == 2 ? QCoreApplication::translate("Skytorq", "Riprendi")

@@ -35,6 +35,10 @@ public:
 
     // The base fields that "Base 3 metro" leaves to the operator, still not entered.
     QStringList toEnter() const { return toEnter_; }
+    // The language changed: the marks' hints say it in the one installed now.
+    void languageChanged() {
+        if (!toEnter_.isEmpty()) markToEnter(toEnter_);
+    }
 
 private:
     void markToEnter(const QStringList& names);
