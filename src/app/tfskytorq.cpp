@@ -463,7 +463,8 @@ void TFSkytorq::Lingua(int index) {
     captions.apply();
     // The windows hear the change later, from the event queue; the fair display shows it now.
     if (fiera.window()) fiera.window()->captions.apply();
-    formView->setLanguage(index);
+    formView->languageChanged();
+    presets.languageChanged();
     formView->show();
     // The pause button says what a click does now.
     ui.endtest1->setText(bench.test.MODE == 2 ? QCoreApplication::translate("Skytorq", "Riprendi")
@@ -476,14 +477,12 @@ void TFSkytorq::changeEvent(QEvent* e) {
 }
 
 void TFSkytorq::MenuItem6Click() {
-    const bool it = bench.app.TIPOLINGUA != 1;
     const QString device = s_.serial->isOpen() ? ui.StatusBar1->panelText(0) : QString();
     ui.Panel3Info->setText(
-        (it ? QStringLiteral("Porta della testa: %1%2\nConfigurazione: %3\nLog: %4\nCertificati: %5")
-            : QStringLiteral("Head port: %1%2\nConfiguration: %3\nLog: %4\nCertificates: %5"))
+        QCoreApplication::translate("Skytorq",
+                                    "Porta della testa: %1%2\nConfigurazione: %3\nLog: %4\nCertificati: %5")
             .arg(ui.SerialChannel->currentText(),
-                 device.isEmpty() ? (it ? QStringLiteral(" (chiusa)") : QStringLiteral(" (closed)"))
-                                  : QString(),
+                 device.isEmpty() ? QCoreApplication::translate("Skytorq", " (chiusa)") : QString(),
                  QDir::toNativeSeparators(configPath()), QDir::toNativeSeparators(logBookPath()),
                  QDir::toNativeSeparators(
                      QDir(bench.app.CURRENTDIR).filePath(QStringLiteral("certificati")))));

@@ -14,7 +14,6 @@ measure::CycleContext cycleContext(const Bench& bench) {
     ctx.test.CAPACITA = bench.test.CAPACITA;
     ctx.test.EFFICIENZA = bench.test.EFFICIENZA;
     ctx.test.LASTREC = bench.history.LASTREC;
-    ctx.TIPOLINGUA = bench.app.TIPOLINGUA;
     ctx.ROSSO = bench.colours.ROSSO;
     ctx.VERDE = bench.colours.VERDE;
     ctx.COLORETESTO = bench.colours.COLORETESTO;
@@ -45,14 +44,14 @@ PollResult BenchEngine::poll(SerialPort& port) {
     const PollResult r = poll_.poll(port, [this](std::string_view frame) {
         const DecodedFrame decoded = decodeFrame(frame, regional_);
         if (const auto* bad = std::get_if<BadFrame>(&decoded)) {
-            lastBadFrame_ = badFrameNote(*bad, ++badFrames_, bench_.app.TIPOLINGUA);
+            lastBadFrame_ = badFrameNote(*bad, ++badFrames_).italian();
             return FrameAction::Continue;
         }
         const auto* m = std::get_if<MeasurementFrame>(&decoded);
         if (!m) return FrameAction::Continue; // the other kinds need the window or the operator
         const bool complete = applyMeasurement(*m, bench_.channels);
         if (m->status == MeasurementFrame::Status::BadField) {
-            lastBadFrame_ = badFrameNote(*m, ++badFrames_, bench_.app.TIPOLINGUA);
+            lastBadFrame_ = badFrameNote(*m, ++badFrames_).italian();
             return FrameAction::StopRead; // the rest of this read is lost; the next "[" resyncs
         }
         if (!complete) return FrameAction::Continue;

@@ -60,26 +60,19 @@ void Certificate::MenuItem14Click() {
 void Certificate::Button3Click() {
     if (!s_.printer || bench_.app.TIPOLINGUA > 1) return;
     auto doc = std::make_shared<const certificate::Document>(document());
-    const int language = bench_.app.TIPOLINGUA;
-    s_.printer->print(doc, [this, language](const PrintTarget::Outcome& o) {
-        const auto tr = [language](const QString& italian, const QString& english) {
-            return language == 1 ? english : italian;
-        };
+    // The outcome speaks the language of the moment it arrives.
+    s_.printer->print(doc, [this](const PrintTarget::Outcome& o) {
         switch (o.state) {
         case PrintTarget::Outcome::State::Cancelled:
             return;
         case PrintTarget::Outcome::State::Printed:
             shell_.AddLogBook(QStringLiteral("Certificato stampato: ") + o.destination);
-            shell_.ShowProgress(
-                100, tr(QStringLiteral("Certificato stampato"), QStringLiteral("Certificate printed")),
-                o.destination, 3);
+            shell_.ShowProgress(100, tr("Certificato stampato"), o.destination, 3);
             return;
         case PrintTarget::Outcome::State::Failed:
             shell_.AddLogBook(QStringLiteral("Stampa non riuscita: ") + o.destination + QStringLiteral(": ") +
                               o.error);
-            s_.dialogs->message(tr(QStringLiteral("Stampa non riuscita su %1:\n%2"),
-                                   QStringLiteral("Printing to %1 failed:\n%2"))
-                                    .arg(o.destination, o.error),
+            s_.dialogs->message(tr("Stampa non riuscita su %1:\n%2").arg(o.destination, o.error),
                                 Dialogs::Icon::Error);
             return;
         }

@@ -230,26 +230,20 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
         if (RR < 0) {
             geometryFailed = true;
             if (RR == -10) {
-                r.geometryMessage = Message{QStringLiteral("Dati geometrici del drone incongruenti!"),
-                                            QStringLiteral("Wrong geometric data of the drone!"),
-                                            {},
-                                            {}};
+                r.geometryMessage =
+                    Message{QT_TRANSLATE_NOOP("Skytorq", "Dati geometrici del drone incongruenti!"), {}};
                 r.propOnHead = QStringLiteral("Error");
             } else {
-                r.geometryMessage = Message{QStringLiteral("Dati geometrici del drone mancanti!"),
-                                            QStringLiteral("Geometric data of the drone missing!"),
-                                            {},
-                                            {}};
+                r.geometryMessage =
+                    Message{QT_TRANSLATE_NOOP("Skytorq", "Dati geometrici del drone mancanti!"), {}};
                 r.propOnHead = QStringLiteral("No data");
             }
             RR = 0;
         }
         if (RR > 0) {
-            r.geometryMessage =
-                Message{QStringLiteral("Calcolata sovrapposizione delle eliche sulla testa di misura"),
-                        QStringLiteral("Overlapping propellers on the head"),
-                        QStringLiteral("verrà calcolata la riduzione dell'effetto delle eliche"),
-                        QStringLiteral("calculations of the thrust reduction")};
+            r.geometryMessage = Message{
+                QT_TRANSLATE_NOOP("Skytorq", "Calcolata sovrapposizione delle eliche sulla testa di misura"),
+                QT_TRANSLATE_NOOP("Skytorq", "verrà calcolata la riduzione dell'effetto delle eliche")};
             r.showDisAttenuazione = true;
         }
         r.ATTTESTA = RR;

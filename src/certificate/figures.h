@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/conversions.h"
+#include "common/phrase.h"
 #include "common/regional.h"
 #include "measure/measure_state.h"
 
@@ -89,8 +90,9 @@ struct Inputs : Form {
     int language = 0; // TIPOLINGUA, for refusals
 };
 
+// A notice of the calculation and its second line (may be empty), shown translated by the window.
 struct Message {
-    QString italian, english, italian2, english2;
+    Phrase text, text2;
 };
 
 struct Result {

@@ -3,6 +3,7 @@
 #include "bench/bench_engine.h"
 #include "certificate/figures.h"
 #include "common/conversions.h"
+#include "ui/captions.h"
 #include "ui/main_ui.h"
 
 bool Figures::BottoneCalcolaClick() {
@@ -43,11 +44,9 @@ bool Figures::BottoneCalcolaClick() {
         dati_.tdiamax->setText(r.tdiamax);
         left_.SKSTATUS->setCell(1, 2, r.propOnHead);
         middle_.DisAttenuazione->setVisible(r.showDisAttenuazione);
-        if (r.geometryMessage && bench_.app.TIPOLINGUA <= 1) {
-            const bool it = bench_.app.TIPOLINGUA == 0;
-            shell_.ShowProgress(100, it ? r.geometryMessage->italian : r.geometryMessage->english,
-                                it ? r.geometryMessage->italian2 : r.geometryMessage->english2, 3);
-        }
+        if (r.geometryMessage)
+            shell_.ShowProgress(100, Captions::translated(r.geometryMessage->text),
+                                Captions::translated(r.geometryMessage->text2), 3);
     }
     if (done(14)) {
         dati_.TperditeFrame->setText(r.TperditeFrame);

@@ -190,37 +190,23 @@ double ParameterList::value(int row) const {
     return decodeParameterWord(row, word[static_cast<size_t>(row - 1)]);
 }
 
-QString badFrameNote(const MeasurementFrame& m, int dropped, int language) {
-    const bool it = language != 1; // as the program's messages: English only for 1
+Phrase badFrameNote(const MeasurementFrame& m, int dropped) {
     if (m.badReason == MeasurementFrame::BadReason::OutOfRange)
-        return (it ? QStringLiteral("Campo %1 fuori misura: '%2' (pacchetti scartati: %3)")
-                   : QStringLiteral("Field %1 is out of range: '%2' (frames dropped: %3)"))
-            .arg(m.badIndex + 1)
-            .arg(m.badText)
-            .arg(dropped);
-    return (it ? QStringLiteral("Campo %1 non numerico: '%2' (pacchetti scartati: %3)")
-               : QStringLiteral("Field %1 is not a number: '%2' (frames dropped: %3)"))
-        .arg(m.badIndex + 1)
-        .arg(m.badText)
-        .arg(dropped);
+        return {QT_TRANSLATE_NOOP("Skytorq", "Campo %1 fuori misura: '%2' (pacchetti scartati: %3)"),
+                {m.badIndex + 1, m.badText, dropped}};
+    return {QT_TRANSLATE_NOOP("Skytorq", "Campo %1 non numerico: '%2' (pacchetti scartati: %3)"),
+            {m.badIndex + 1, m.badText, dropped}};
 }
 
-QString badFrameNote(const BadFrame& b, int dropped, int language) {
-    const bool it = language != 1; // as the program's messages: English only for 1
+Phrase badFrameNote(const BadFrame& b, int dropped) {
     const QString kind = QString(QLatin1Char(b.kind));
     if (b.word == 0)
-        return (it ? QStringLiteral("Lista parametri '%1' incompleta, scartata (pacchetti scartati: %2)")
-                   : QStringLiteral("Parameter list '%1' is incomplete, dropped (frames dropped: %2)"))
-            .arg(kind)
-            .arg(dropped);
-    return (it ? QStringLiteral("Lista parametri '%1': il parametro %2 '%3' non è di 4 cifre esadecimali, "
-                                "scartata (pacchetti scartati: %4)")
-               : QStringLiteral("Parameter list '%1': word %2 '%3' is not 4 hexadecimal digits, dropped "
-                                "(frames dropped: %4)"))
-        .arg(kind)
-        .arg(b.word)
-        .arg(b.text)
-        .arg(dropped);
+        return {QT_TRANSLATE_NOOP("Skytorq",
+                                  "Lista parametri '%1' incompleta, scartata (pacchetti scartati: %2)"),
+                {kind, dropped}};
+    return {QT_TRANSLATE_NOOP("Skytorq", "Lista parametri '%1': il parametro %2 '%3' non è di 4 cifre "
+                                         "esadecimali, scartata (pacchetti scartati: %4)"),
+            {kind, b.word, b.text, dropped}};
 }
 
 void averageChannels(ChannelArray& MISURE, const ChannelArray& MISURE1, int32_t FILTER) {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <variant>
 
+#include "common/phrase.h"
 #include "common/regional.h"
 #include "headlink/head_identification.h"
 
@@ -118,10 +119,9 @@ struct IgnoredFrame {
 using DecodedFrame =
     std::variant<IgnoredFrame, MeasurementFrame, ParameterList, IdentificationFrame, HeadMessage, BadFrame>;
 
-// The status bar's note on a refused frame, in the program's language (0 Italian, 1 English);
-// `dropped` counts the frames refused so far.
-QString badFrameNote(const MeasurementFrame& m, int dropped, int language);
-QString badFrameNote(const BadFrame& b, int dropped, int language);
+// The status bar's note on a refused frame; `dropped` counts the frames refused so far.
+Phrase badFrameNote(const MeasurementFrame& m, int dropped);
+Phrase badFrameNote(const BadFrame& b, int dropped);
 
 // Decodes one frame as the receiver hands it over ("[" ... "]"). `regional` matters only for odd
 // measurement fields (the conversion honours the thousands separator).

@@ -3,6 +3,7 @@
 
 #include "common/conversions.h"
 #include "headlink/head_commands.h"
+#include "ui/captions.h"
 #include "ui/main_ui.h"
 
 namespace {
@@ -182,7 +183,7 @@ HeadLink::Outcome HeadLink::decodeAndApply(std::string_view frame) {
     }
     if (const auto* bad = std::get_if<BadFrame>(&decoded)) {
         ++badFrames_;
-        frame_.StatusBar1->setPanelText(1, badFrameNote(*bad, badFrames_, bench_.app.TIPOLINGUA));
+        frame_.StatusBar1->setPanelText(1, Captions::translated(badFrameNote(*bad, badFrames_)));
     } else if (const auto* p = std::get_if<ParameterList>(&decoded)) {
         applyParameterList(*p);
     } else if (const auto* v = std::get_if<IdentificationFrame>(&decoded)) {
@@ -219,7 +220,7 @@ void HeadLink::showRaw() {
 void HeadLink::reportBadFrame(const MeasurementFrame& m) {
     ++badFrames_;
     // A modal box per frame would stop the bench; the status bar keeps the last one and a count.
-    frame_.StatusBar1->setPanelText(1, badFrameNote(m, badFrames_, bench_.app.TIPOLINGUA));
+    frame_.StatusBar1->setPanelText(1, Captions::translated(badFrameNote(m, badFrames_)));
 }
 
 void HeadLink::applyParameterList(const ParameterList& p) {

@@ -76,35 +76,24 @@ std::variant<ParameterWrite, ParameterWriteError> buildParameterWrite(const QStr
     return w;
 }
 
-QString ParameterWriteError::message(int language) const {
-    const bool it = language == 0;
+Phrase ParameterWriteError::message() const {
     switch (reason) {
     case Reason::Empty:
-        return it ? QStringLiteral("Parametro %1: la cella Hex è vuota, nulla è stato inviato alla testa")
-                        .arg(row)
-                  : QStringLiteral("Parameter %1: the Hex cell is empty, nothing was sent to the head")
-                        .arg(row);
+        return {QT_TRANSLATE_NOOP("Skytorq",
+                                  "Parametro %1: la cella Hex è vuota, nulla è stato inviato alla testa"),
+                {row}};
     case Reason::NotHex:
-        return it ? QStringLiteral(
-                        "Parametro %1: '%2' non è un numero esadecimale, nulla è stato inviato alla testa")
-                        .arg(row)
-                        .arg(text)
-                  : QStringLiteral(
-                        "Parameter %1: '%2' is not a hexadecimal number, nothing was sent to the head")
-                        .arg(row)
-                        .arg(text);
+        return {QT_TRANSLATE_NOOP(
+                    "Skytorq",
+                    "Parametro %1: '%2' non è un numero esadecimale, nulla è stato inviato alla testa"),
+                {row, text}};
     case Reason::NotFourDigits:
-        return it ? QStringLiteral(
-                        "Parametro %1: '%2' non è di 4 cifre esadecimali, nulla è stato inviato alla testa")
-                        .arg(row)
-                        .arg(text)
-                  : QStringLiteral(
-                        "Parameter %1: '%2' is not 4 hexadecimal digits, nothing was sent to the head")
-                        .arg(row)
-                        .arg(text);
+        return {QT_TRANSLATE_NOOP(
+                    "Skytorq",
+                    "Parametro %1: '%2' non è di 4 cifre esadecimali, nulla è stato inviato alla testa"),
+                {row, text}};
     case Reason::WrongRowCount:
-        return it ? QStringLiteral("Servono 24 parametri, ne sono stati trovati %1").arg(row)
-                  : QStringLiteral("24 parameters are needed, %1 were found").arg(row);
+        return {QT_TRANSLATE_NOOP("Skytorq", "Servono 24 parametri, ne sono stati trovati %1"), {row}};
     }
     return {};
 }

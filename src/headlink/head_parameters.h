@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <variant>
 
+#include "common/phrase.h"
+
 // How a row's 16-bit word carries its value.
 enum class WordCoding {
     Signed,              // offsets: above 32767 means value - 65536
@@ -30,8 +32,7 @@ struct ParameterWriteError {
     Reason reason = Reason::NotHex;
     int row = 0;  // 1..24
     QString text; // the cell as found
-    // Bilingual, by the language index (0 Italian, 1 English).
-    QString message(int language) const;
+    Phrase message() const;
 };
 
 // Builds the write command from the "Hex" cells of rows 1..24, in row order, each taken as

@@ -6,6 +6,7 @@
 #include "common/conversions.h"
 #include "headlink/head_commands.h"
 #include "headlink/head_parameters.h"
+#include "ui/captions.h"
 #include "ui/main_ui.h"
 
 void HeadStorage::TestaParametriMisure() {
@@ -38,7 +39,7 @@ void HeadStorage::ScriviTestaClick() {
     const auto built = buildParameterWrite(cells);
     if (const auto* error = std::get_if<ParameterWriteError>(&built)) {
         // A word that does not fit the head's layout would corrupt every word after it: refuse.
-        shell_.ShowProgress(100, error->message(bench_.app.TIPOLINGUA), QString(), 3);
+        shell_.ShowProgress(100, Captions::translated(error->message()), QString(), 3);
         return;
     }
     const ParameterWrite& write = std::get<ParameterWrite>(built);

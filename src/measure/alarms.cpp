@@ -1,6 +1,7 @@
 #include "measure/alarms.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 #include "measure/grid_colours.h"
 
@@ -30,19 +31,18 @@ CellAlarm ShowMeasureError(double F1, double F2, double F3, double F4, double FM
     return a;
 }
 
-QString alarmTitle(uint16_t language) {
-    return language == 0 ? QStringLiteral("Allarme") : QStringLiteral("Allarm");
+QString alarmTitle() {
+    return QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Allarme"));
 }
 
-QString alarmMessage(int code, uint16_t language) {
-    const bool it = language == 0;
+QString alarmMessage(int code) {
     switch (code) {
     case CellAlarm::HeadOverload:
-        return it ? QStringLiteral("Sovraccarico testa di misura") : QStringLiteral("Measure head overload");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Sovraccarico testa di misura"));
     case CellAlarm::ThrustTooHigh:
-        return it ? QStringLiteral("Spinta troppo elevata") : QStringLiteral("Thrust too high");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Spinta troppo elevata"));
     case CellAlarm::CellOverload:
-        return it ? QStringLiteral("Sovraccarico cella di carico") : QStringLiteral("Load cell overload");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Sovraccarico cella di carico"));
     default:
         return {};
     }

@@ -21,8 +21,9 @@ struct CellAlarm {
 constexpr double kMinCellForce = 200; // gf of preload every cell must keep
 
 CellAlarm ShowMeasureError(double F1, double F2, double F3, double F4, double FMAX, bool F4en);
-QString alarmTitle(uint16_t language);
-QString alarmMessage(int code, uint16_t language);
+// The banner's texts in Italian, the source texts of the translation: the window translates them.
+QString alarmTitle();
+QString alarmMessage(int code);
 
 // Why a history row is taken: the step events, then the limit events.
 enum class Event : uint8_t {

@@ -8,36 +8,29 @@ namespace calibration {
 
 namespace {
 
-// Readings in the operator's own language: a comma in Italian, a point in English.
-QString it(double v) {
-    return general(v, Regional::italian());
+Refusal notice(Phrase text) {
+    return Refusal{Refusal::Shown::Notice, std::move(text), {}, false};
 }
-QString en(double v) {
-    return general(v, Regional());
-}
-
-Refusal notice(const QString& italian, const QString& english) {
-    return Refusal{Refusal::Shown::Notice, italian, english, {}, {}, false};
-}
-Refusal box(const QString& italian, const QString& english) {
-    return Refusal{Refusal::Shown::Box, italian, english, {}, {}, false};
+Refusal box(Phrase text) {
+    return Refusal{Refusal::Shown::Box, std::move(text), {}, false};
 }
 
-// The second line of a refusal: the two readings it was made from.
-Refusal& naming(Refusal& r, const QString& italianWhat, const QString& englishWhat, double a, double b,
-                const QString& unit = QString()) {
-    r.detailItalian = QStringLiteral("%1 1 = %2%4, %1 2 = %3%4").arg(italianWhat, it(a), it(b), unit);
-    r.detailEnglish = QStringLiteral("%1 1 = %2%4, %1 2 = %3%4").arg(englishWhat, en(a), en(b), unit);
+// The second line of a refusal: the two readings it was made from, `pattern` naming them (%1 and
+// %2 the readings, %3 a number of the name).
+Refusal& naming(Refusal& r, const char* pattern, double a, double b, int n = 0) {
+    r.detail = Phrase(pattern, {Phrase::Value::number(a), Phrase::Value::number(b), n});
     return r;
 }
 
+// Readings are numbers of the phrase: a comma in Italian, a point in English.
+Phrase::Value num(double v) {
+    return Phrase::Value::number(v);
+}
+
 Refusal outOfRange(const QString& field, double value, double low, double high) {
-    Refusal r = box(QStringLiteral("%1: %2 è fuori dall'intervallo %3..%4 della testa: nessun parametro "
-                                   "è stato scritto sulla testa")
-                        .arg(field, it(value), it(low), it(high)),
-                    QStringLiteral("%1: %2 is outside the head's range %3..%4: no parameter was written "
-                                   "to the head")
-                        .arg(field, en(value), en(low), en(high)));
+    Refusal r = box({QT_TRANSLATE_NOOP("Skytorq", "%1: %2 è fuori dall'intervallo %3..%4 della testa: nessun "
+                                                  "parametro è stato scritto sulla testa"),
+                     {field, num(value), num(low), num(high)}});
     r.wordRange = true;
     return r;
 }
@@ -79,10 +72,8 @@ std::optional<Refusal> zeroRefusal(const QString& field, double zero) {
 std::optional<Refusal> armWeightRefusal(const std::array<double, 3>& P, bool second) {
     for (double p : P)
         if (p <= 0)
-            return second ? notice(QStringLiteral("Inserire il peso letto sui vari sensori"),
-                                   QStringLiteral("Insert the  weight on the 3 sensors"))
-                          : notice(QStringLiteral("Inserire dati di peso sui vari sensori"),
-                                   QStringLiteral("Insert the weight of the 3 sensors"));
+            return second ? notice(QT_TRANSLATE_NOOP("Skytorq", "Inserire il peso letto sui vari sensori"))
+                          : notice(QT_TRANSLATE_NOOP("Skytorq", "Inserire dati di peso sui vari sensori"));
     return std::nullopt;
 }
 
@@ -93,24 +84,22 @@ std::variant<std::array<Line, 3>, Refusal> armCells(const ArmReadings& r) {
         const size_t i = static_cast<size_t>(c);
         if (std::abs(r.N2[i] - r.N1[i]) < kMinCountStep) {
             Refusal refusal =
-                notice(QStringLiteral("La differenza di acquisizione del sensore %1 è < di 5: controllare!")
-                           .arg(c + 1),
-                       QStringLiteral(
-                           "The difference of two acquisitions of the sensor %1 is less than 5: check it!")
-                           .arg(c + 1));
-            return naming(refusal, QStringLiteral("Acq."), QStringLiteral("Acq."), r.N1[i], r.N2[i]);
+                notice({QT_TRANSLATE_NOOP(
+                            "Skytorq", "La differenza di acquisizione del sensore %1 è < di 5: controllare!"),
+                        {c + 1}});
+            return naming(refusal, QT_TRANSLATE_NOOP("Skytorq", "Acq. 1 = %1, Acq. 2 = %2"), r.N1[i],
+                          r.N2[i]);
         }
     }
     for (int c = 0; c < 3; ++c) {
         const size_t i = static_cast<size_t>(c);
         if (std::abs(r.P2[i] - r.P1[i]) < kMinWeightStep) {
-            Refusal refusal = notice(
-                QStringLiteral("Effettuare le due acquisizione mettendo sul piatto una differenza di "
-                               "peso maggiore a 5 gr"),
-                QStringLiteral("Do the two acquisitions with a difference of weight more than 5 grams"));
-            return naming(refusal, QStringLiteral("Sens.%1: peso").arg(c + 1),
-                          QStringLiteral("Sens.%1: weight").arg(c + 1), r.P1[i], r.P2[i],
-                          QStringLiteral(" g"));
+            Refusal refusal =
+                notice(QT_TRANSLATE_NOOP("Skytorq", "Effettuare le due acquisizione mettendo sul "
+                                                    "piatto una differenza di peso maggiore a 5 gr"));
+            return naming(refusal,
+                          QT_TRANSLATE_NOOP("Skytorq", "Sens.%3: peso 1 = %1 g, Sens.%3: peso 2 = %2 g"),
+                          r.P1[i], r.P2[i], c + 1);
         }
     }
     std::array<Line, 3> lines{};
@@ -127,12 +116,12 @@ std::variant<std::array<Line, 3>, Refusal> armCells(const ArmReadings& r) {
 
 std::variant<Line, Refusal> lowerCell(double N1, double N2, double M1, double M2) {
     if (std::abs(N2 - N1) < kMinCountStep) {
-        Refusal r = box(QStringLiteral("Error"), QStringLiteral("Error"));
-        return naming(r, QStringLiteral("Acquisizione"), QStringLiteral("Acquisition"), N1, N2);
+        Refusal r = box(QT_TRANSLATE_NOOP("Skytorq", "Error"));
+        return naming(r, QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 1 = %1, Acquisizione 2 = %2"), N1, N2);
     }
     if (std::abs(M2 - M1) < kMinWeightStep) {
-        Refusal r = box(QStringLiteral("Error"), QStringLiteral("Error"));
-        return naming(r, QStringLiteral("Peso"), QStringLiteral("Weight"), M1, M2, QStringLiteral(" g"));
+        Refusal r = box(QT_TRANSLATE_NOOP("Skytorq", "Error"));
+        return naming(r, QT_TRANSLATE_NOOP("Skytorq", "Peso 1 = %1 g, Peso 2 = %2 g"), M1, M2);
     }
     const double M = (M2 - M1) / (N2 - N1);
     const Line l = keptLine(M, N1, M1, N2, M2);
@@ -142,16 +131,14 @@ std::variant<Line, Refusal> lowerCell(double N1, double N2, double M1, double M2
 
 std::variant<Line, Refusal> current(double N1, double N2, double I1, double I2) {
     if (N1 == N2) {
-        Refusal r =
-            box(QStringLiteral("Modificare la corrente assorbita tra una acquisizione e la successiva"),
-                QStringLiteral("Modify the current absorbtion between the 2 acquisition"));
-        return naming(r, QStringLiteral("Acquisizione"), QStringLiteral("Acquisition"), N1, N2);
+        Refusal r = box(QT_TRANSLATE_NOOP(
+            "Skytorq", "Modificare la corrente assorbita tra una acquisizione e la successiva"));
+        return naming(r, QT_TRANSLATE_NOOP("Skytorq", "Acquisizione 1 = %1, Acquisizione 2 = %2"), N1, N2);
     }
     if (std::abs(I2 - I1) < 1000) {
-        Refusal r = box(QStringLiteral("Valori troppo ravvicinati della corrente assorbita, almeno 1 ampere"),
-                        QStringLiteral("Values too near of the current absorbtion, minimum 1 amper"));
-        return naming(r, QStringLiteral("Corrente"), QStringLiteral("Current"), I1, I2,
-                      QStringLiteral(" mA"));
+        Refusal r = box(QT_TRANSLATE_NOOP(
+            "Skytorq", "Valori troppo ravvicinati della corrente assorbita, almeno 1 ampere"));
+        return naming(r, QT_TRANSLATE_NOOP("Skytorq", "Corrente 1 = %1 mA, Corrente 2 = %2 mA"), I1, I2);
     }
     const double M = (I2 - I1) / (N2 - N1);
     const Line l = keptLine(M, N1, I1, N2, I2);
@@ -160,13 +147,12 @@ std::variant<Line, Refusal> current(double N1, double N2, double I1, double I2) 
 }
 
 std::variant<double, Refusal> voltage(double N2, double V2) {
-    if (N2 == 0) return box(QStringLiteral("Modificare la tensione"), QStringLiteral("Modify the voltage"));
+    if (N2 == 0) return box(QT_TRANSLATE_NOOP("Skytorq", "Modificare la tensione"));
     if (N2 < 0 || N2 > kMaxVoltageCount)
-        return box(QStringLiteral("Acquisizione tensione %1 fuori dall'intervallo 1..65535").arg(it(N2)),
-                   QStringLiteral("Voltage acquisition %1 outside the range 1..65535").arg(en(N2)));
+        return box({QT_TRANSLATE_NOOP("Skytorq", "Acquisizione tensione %1 fuori dall'intervallo 1..65535"),
+                    {num(N2)}});
     if (std::abs(V2) < 1000)
-        return box(QStringLiteral("Errore: acquisizioni troppo ravvicinate, almeno 1 volt"),
-                   QStringLiteral("Error: acquisitions too close, minimum 1 volt"));
+        return box(QT_TRANSLATE_NOOP("Skytorq", "Errore: acquisizioni troppo ravvicinate, almeno 1 volt"));
     const double M = V2 / N2;
     if (auto r = gainRefusal(QStringLiteral("tmvoltage1"), M)) return *r;
     return thousandthsRounded(M);
@@ -174,16 +160,14 @@ std::variant<double, Refusal> voltage(double N2, double V2) {
 
 std::variant<double, Refusal> recovery(double known, double onHead) {
     if (!(onHead > 0))
-        return box(
-            QStringLiteral("Peso sulla testa %1 g: serve un peso noto maggiore di 0").arg(it(onHead)),
-            QStringLiteral("Weight on the head %1 g: a known weight above 0 is needed").arg(en(onHead)));
+        return box({QT_TRANSLATE_NOOP("Skytorq", "Peso sulla testa %1 g: serve un peso noto maggiore di 0"),
+                    {num(onHead)}});
     const double factor = known / onHead;
     const double kept = thousandthsRounded(factor);
     if (!(kept >= kMinRecovery && kept <= kMaxRecovery))
-        return box(QStringLiteral("Fattore di recupero %1 (%2 g / %3 g) fuori dall'intervallo %4..%5")
-                       .arg(it(kept), it(known), it(onHead), it(kMinRecovery), it(kMaxRecovery)),
-                   QStringLiteral("Recovery factor %1 (%2 g / %3 g) outside the range %4..%5")
-                       .arg(en(kept), en(known), en(onHead), en(kMinRecovery), en(kMaxRecovery)));
+        return box({QT_TRANSLATE_NOOP("Skytorq",
+                                      "Fattore di recupero %1 (%2 g / %3 g) fuori dall'intervallo %4..%5"),
+                    {num(kept), num(known), num(onHead), num(kMinRecovery), num(kMaxRecovery)}});
     return kept;
 }
 

@@ -11,18 +11,17 @@
 #include <QStringList>
 #include <variant>
 
+#include "common/phrase.h"
+
 namespace calibration {
 
-// Why a computation was refused: a bilingual text and a second line with the readings it saw.
+// Why a computation was refused: a text and a second line with the readings it saw (may be empty).
 struct Refusal {
     enum class Shown { Notice, Box }; // a timed notice, or a message box
     Shown shown = Shown::Notice;
-    QString italian, english;
-    QString detailItalian, detailEnglish;
+    Phrase text, detail;
     // Refused because a result does not fit its head word: the log book says so.
     bool wordRange = false;
-    QString text(int language) const { return language == 1 ? english : italian; }
-    QString detail(int language) const { return language == 1 ? detailEnglish : detailItalian; }
 };
 
 // The head keeps gains in unsigned thousandths (a gain of 0 would silence the channel) and zeros

@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "measure/measurement.h"
 #include "shell/shell.h"
+#include "ui/captions.h"
 #include "ui/page_calibrazione.h"
 
 using calibration::Group;
@@ -53,19 +54,16 @@ bool Calibration::liveOrRefuse(Group g) {
 
 void Calibration::refuse(Group g, const Refusal& r) {
     clearPending(g);
-    const int language = bench_.app.TIPOLINGUA;
     if (r.wordRange)
         shell_.AddLogBook(QStringLiteral("Calibrazione ") + calibration::groupName(g) +
-                          QStringLiteral(" rifiutata, nessun parametro scritto sulla testa: ") + r.italian);
-    if (language != 0 && language != 1) return;
-    if (r.shown == Refusal::Shown::Box) {
-        const QString detail = r.detail(language);
-        s_.dialogs->message(detail.isEmpty() ? r.text(language)
-                                             : r.text(language) + QLatin1Char('\n') + detail,
+                          QStringLiteral(" rifiutata, nessun parametro scritto sulla testa: ") +
+                          r.text.italian());
+    const QString text = Captions::translated(r.text), detail = Captions::translated(r.detail);
+    if (r.shown == Refusal::Shown::Box)
+        s_.dialogs->message(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail,
                             Dialogs::Icon::Warning);
-    } else {
-        shell_.ShowProgress(100, r.text(language), r.detail(language), 3);
-    }
+    else
+        shell_.ShowProgress(100, text, detail, 3);
 }
 
 void Calibration::clearPending(Group g) {
@@ -298,8 +296,7 @@ void Calibration::SpeedButton4Click() {
     const double onHead = f.FSUP - bench_.measure.live.F4 - f.PTESTA - f.PTARA;
     const auto factor = calibration::recovery(known, onHead);
     if (const auto* r = std::get_if<Refusal>(&factor)) {
-        const int language = bench_.app.TIPOLINGUA;
-        if (language == 0 || language == 1) s_.dialogs->message(r->text(language), Dialogs::Icon::Warning);
+        s_.dialogs->message(Captions::translated(r->text), Dialogs::Icon::Warning);
         return;
     }
     bench_.form.tRecupero = fixed(std::get<double>(factor), 3, s_.clock->regional());

@@ -9,18 +9,17 @@ namespace measure {
 namespace {
 
 struct FieldInfo {
-    const char* italian;
-    const char* english;
+    const char* name;     // Italian, translated with the report
     const char* fallback; // the value used while the text is not a number
 };
 constexpr FieldInfo kFields[kFieldCount] = {
-    {"Recupero errori", "Error recovery", "1"},
-    {"K molla", "Spring K", "0"},
-    {"Peso testa di misura", "Measuring head weight", "0"},
-    {"Braccio", "Arm length", "0"},
-    {"Raggio banco", "Bench radius", "0"},
-    {"Lunghezza molla", "Spring length", "0"},
-    {"Lunghezza catena", "Chain length", "0"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Recupero errori"), "1"},
+    {QT_TRANSLATE_NOOP("Skytorq", "K molla"), "0"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Peso testa di misura"), "0"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Braccio"), "0"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Raggio banco"), "0"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Lunghezza molla"), "0"},
+    {QT_TRANSLATE_NOOP("Skytorq", "Lunghezza catena"), "0"},
 };
 
 const QString& textOf(const FieldTexts& t, Field f) {
@@ -141,14 +140,11 @@ std::optional<Field> FieldReader::takeReport() {
     return std::nullopt;
 }
 
-QString FieldReader::reportText(Field f, uint16_t language) const {
+Phrase FieldReader::reportText(Field f) const {
     const FieldInfo& info = kFields[static_cast<int>(f)];
-    const QString& text = texts_[static_cast<int>(f)];
-    if (language == 0)
-        return QStringLiteral("Campo %1: \"%2\" non è un numero, si usa %3")
-            .arg(QString::fromUtf8(info.italian), text, QLatin1String(info.fallback));
-    return QStringLiteral("Field %1: \"%2\" is not a number, %3 is used")
-        .arg(QLatin1String(info.english), text, QLatin1String(info.fallback));
+    return {
+        QT_TRANSLATE_NOOP("Skytorq", "Campo %1: \"%2\" non è un numero, si usa %3"),
+        {Phrase::Value::name(info.name), texts_[static_cast<int>(f)], QString::fromLatin1(info.fallback)}};
 }
 
 } // namespace measure

@@ -8,6 +8,7 @@
 #include <optional>
 #include <QString>
 
+#include "common/phrase.h"
 #include "common/regional.h"
 #include "measure/measure_state.h"
 
@@ -48,7 +49,7 @@ public:
     std::optional<Field> takeReport();
 
     // Status bar text for a field that is not a number.
-    QString reportText(Field f, uint16_t language) const;
+    Phrase reportText(Field f) const;
 
 private:
     void parse(Field f, const QString& text, const Regional& regional);

@@ -9,9 +9,9 @@ namespace measure {
 
 namespace {
 
-const QString& geometryWarning() {
-    static const QString text = QStringLiteral("Impostare correttamente la geometria del banco");
-    return text;
+// Not in the translation files: every language shows it in Italian, as it always did.
+Phrase geometryWarning() {
+    return Phrase("Impostare correttamente la geometria del banco");
 }
 
 } // namespace
@@ -59,7 +59,7 @@ const CycleResult& LiveCycle::run(MeasureState& s, const std::array<double, 26>&
     r.bolla = edgeMarker(live.ROLLIO * 10, live.BECCHEGGIO * 10);
     r.bolla2 = edgeMarker(live.BFX / 5, live.BFY / 5);
     r.bolla1 = centreMarker(live.BFX, live.BFY);
-    writeAlarm(s, geometryValid, ctx);
+    writeAlarm(s, geometryValid);
     writeForceReadouts(s);
 
     totalLosses(live);
@@ -86,7 +86,7 @@ const CycleResult& LiveCycle::run(MeasureState& s, const std::array<double, 26>&
     return r;
 }
 
-void LiveCycle::writeAlarm(const MeasureState& s, bool geometryValid, const CycleContext& ctx) {
+void LiveCycle::writeAlarm(const MeasureState& s, bool geometryValid) {
     CycleResult& r = result_;
     const LiveSet& live = s.live;
 
@@ -94,7 +94,7 @@ void LiveCycle::writeAlarm(const MeasureState& s, bool geometryValid, const Cycl
     // the general warning, so the warning gives way to it.
     const std::optional<Field> report = fields_.takeReport();
     if (!geometryValid && !fields_.lengthInvalid()) r.status3 = geometryWarning();
-    if (report) r.status3 = fields_.reportText(*report, ctx.TIPOLINGUA);
+    if (report) r.status3 = fields_.reportText(*report);
 
     const double F[4] = {live.F1, live.F2, live.F3, live.F4};
     r.alarm = ShowMeasureError(F[0], F[1], F[2], F[3], s.forces.FMAX, s.inputs.F4en);
@@ -104,8 +104,8 @@ void LiveCycle::writeAlarm(const MeasureState& s, bool geometryValid, const Cycl
                             (r.alarm.overload[i] ? QLatin1String("gf") : QLatin1String("grf"));
     }
     if (r.alarm.code != CellAlarm::None) {
-        r.alarmTitle = alarmTitle(ctx.TIPOLINGUA);
-        r.alarmMessage = alarmMessage(r.alarm.code, ctx.TIPOLINGUA);
+        r.alarmTitle = alarmTitle();
+        r.alarmMessage = alarmMessage(r.alarm.code);
     }
 }
 

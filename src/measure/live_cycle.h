@@ -25,7 +25,6 @@ namespace measure {
 // What the rest of the program lends to a cycle.
 struct CycleContext {
     TestView test;
-    uint16_t TIPOLINGUA = 0;
     uint32_t ROSSO = 0x7847FA, VERDE = 0xB7E089; // colours of the Power button
     uint32_t COLORETESTO = 0x44546A;             // normal text colour of the grid rows
 };
@@ -38,9 +37,9 @@ struct CycleResult {
     // cellText; showerr gets alarmTitle and showerr1 alarmMessage, both shown when code > 0.
     CellAlarm alarm;
     std::array<QString, 4> cellText;
-    QString alarmTitle, alarmMessage;
+    QString alarmTitle, alarmMessage; // Italian: the window shows them translated
     // A text for status bar panel 3 (the geometry warning, or a field that is not a number).
-    std::optional<QString> status3;
+    std::optional<Phrase> status3;
     bool gridColoursChanged = false; // repaint SKMEASURES: its colour tables changed
     std::array<BeepRequest, 6> beeps{};
     int beepCount = 0;
@@ -70,7 +69,7 @@ public:
 private:
     void writeForceReadouts(const MeasureState& s);
     void writeGrid(const MeasureState& s, const CycleContext& ctx);
-    void writeAlarm(const MeasureState& s, bool geometryValid, const CycleContext& ctx);
+    void writeAlarm(const MeasureState& s, bool geometryValid);
 
     Regional regional_;
     FieldReader fields_;

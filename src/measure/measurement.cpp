@@ -10,6 +10,7 @@
 #include "bench/bench_engine.h"
 #include "measure/grid_colours.h"
 #include "ui/appear_watcher.h"
+#include "ui/captions.h"
 #include "ui/main_ui.h"
 #include "ui/measures_delegate.h"
 #include "ui/scheme_paint.h"
@@ -129,7 +130,7 @@ void Measurement::Interprete() {
         if (relaySwitched) relaySwitched();
     }
     showAlarm(r);
-    if (r.status3) frame_.StatusBar1->setPanelText(3, *r.status3);
+    if (r.status3) frame_.StatusBar1->setPanelText(3, Captions::translated(*r.status3));
     if (r.gridColoursChanged) repaintGrid();
     for (int i = 0; i < r.beepCount; ++i)
         s_.beeper->beep(r.beeps[static_cast<size_t>(i)].frequencyHz,
@@ -163,14 +164,11 @@ void Measurement::showSilence(bool silent) {
     // Values that stopped moving are greyed, so a frozen reading never passes for a live one.
     for (QWidget* w : liveWidgets_)
         w->setEnabled(!silent);
-    const QString said = bench_.app.TIPOLINGUA == 1 ? QStringLiteral("No data from head")
-                                                    : QStringLiteral("Nessun dato dalla testa");
+    const QString said = tr("Nessun dato dalla testa");
     if (silent) {
         frame_.StatusBar1->setPanelText(1, said);
     } else if (frame_.StatusBar1->panelText(1) == said) {
-        frame_.StatusBar1->setPanelText(1, bench_.app.TIPOLINGUA == 1
-                                               ? QStringLiteral("Serial port opened 115200,8,2")
-                                               : QStringLiteral("Apertura porta seriale 115200,8,2"));
+        frame_.StatusBar1->setPanelText(1, tr("Apertura porta seriale 115200,8,2"));
     }
 }
 
@@ -252,7 +250,7 @@ void Measurement::showAlarm(const measure::CycleResult& r) {
     bool same = alarmShownOnce_ && a == shownAlarm_;
     for (size_t i = 0; same && i < 4; ++i)
         if (a.shown[i] && r.cellText[i] != shownCellText_[i]) same = false;
-    if (same && (a.code == 0 || overlays_.showerr->caption() == r.alarmTitle)) return;
+    if (same && (a.code == 0 || overlays_.showerr->caption() == Captions::translated(r.alarmTitle))) return;
     alarmShownOnce_ = true;
     shownAlarm_ = a;
 
@@ -268,8 +266,8 @@ void Measurement::showAlarm(const measure::CycleResult& r) {
     }
     const bool banner = a.code > 0;
     if (banner) {
-        overlays_.showerr->setCaption(r.alarmTitle);
-        overlays_.showerr1->setCaption(r.alarmMessage);
+        overlays_.showerr->setCaption(Captions::translated(r.alarmTitle));
+        overlays_.showerr1->setCaption(Captions::translated(r.alarmMessage));
     }
     for (Panel* p : {overlays_.showerr, overlays_.showerr1}) {
         p->setVisible(banner);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct SettingsPageUi;
 struct WindowFrameUi;
 
 class Measurement {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     Measurement(OverlaysUi& overlays, LeftColumnUi& left, MiddleColumnUi& middle,
                 BaricentroPageUi& baricentro, SettingsPageUi& settings, WindowFrameUi& frame, Bench& bench,

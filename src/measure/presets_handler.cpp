@@ -78,8 +78,6 @@ void GeometryPresets::markToEnter(const QStringList& names) {
         if (!e) continue;
         const bool mark = names.contains(name);
         e->setStyleSheet(mark ? QString::fromLatin1(kToEnterSheet) : QString());
-        e->setToolTip(mark ? (bench_.app.TIPOLINGUA == 1 ? QStringLiteral("To be entered for this base")
-                                                         : QStringLiteral("Da inserire per questa base"))
-                           : QString());
+        e->setToolTip(mark ? tr("Da inserire per questa base") : QString());
     }
 }

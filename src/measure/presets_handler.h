@@ -4,6 +4,7 @@
 // language) happen with the lists' signals blocked, so they never overwrite stored fields.
 
 #include <functional>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "bench/bench.h"
@@ -13,6 +14,8 @@ struct SettingsPageUi;
 struct AdcPageUi;
 
 class GeometryPresets {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     GeometryPresets(SettingsPageUi& settings, AdcPageUi& adc, Bench& bench, const Services& services)
         : settings_(settings), adc_(adc), bench_(bench), s_(services) {}
@@ -32,6 +35,10 @@ public:
 
     // The base fields that "Base 3 metro" leaves to the operator, still not entered.
     QStringList toEnter() const { return toEnter_; }
+    // The language changed: the marks' hints say it in the one installed now.
+    void languageChanged() {
+        if (!toEnter_.isEmpty()) markToEnter(toEnter_);
+    }
 
 private:
     void markToEnter(const QStringList& names);

@@ -153,14 +153,10 @@ void DisplayOptions::showExample() {
         ui_.SKSTATUS->setCell(1, row, QString::fromLatin1(exampleStates[row]));
     ui_.tpesodrone->setText(QStringLiteral("1160"));
     ui_.Autonomia1->setText(endurance);
-    const bool it = bench_.app.TIPOLINGUA == 0;
-    window_->setWindowTitle(it ? QStringLiteral("Skytorq  Interfaccia utente")
-                               : QStringLiteral("Skytorq  User Interface"));
-    ui_.StatusBar1->setPanelText(1, it ? QStringLiteral("Test in atto") : QStringLiteral("Test in act"));
-    ui_.StatusBar1->setPanelText(2, (it ? QStringLiteral("Operatore: ") : QStringLiteral("Operator: ")) +
-                                        QStringLiteral("Mario Rossi"));
-    ui_.StatusBar1->setPanelText(3, (it ? QStringLiteral("Autonomia: ") : QStringLiteral("Autonomy: ")) +
-                                        endurance);
+    window_->setWindowTitle(tr("Skytorq  Interfaccia utente"));
+    ui_.StatusBar1->setPanelText(1, tr("Test in atto"));
+    ui_.StatusBar1->setPanelText(2, tr("Operatore: %1").arg(QStringLiteral("Mario Rossi")));
+    ui_.StatusBar1->setPanelText(3, tr("Autonomia: %1").arg(endurance));
 }
 
 void DisplayOptions::hideExample() {

@@ -12,13 +12,9 @@ void History::AddStorico(const QString& cause) {
     if (h.PUNTATORESTORICO >= uint32_t(HistoryModel::MaxDataRows)) {
         // Told once per full history; the test goes on without new rows.
         if (!fullTold_)
-            s_.dialogs->message(
-                bench_.app.TIPOLINGUA == 0
-                    ? QStringLiteral("Tabella dati piena (%1 righe): le righe successive non sono registrate")
-                          .arg(HistoryModel::MaxDataRows)
-                    : QStringLiteral("Data table full (%1 rows): later rows are not recorded")
-                          .arg(HistoryModel::MaxDataRows),
-                Dialogs::Icon::Warning);
+            s_.dialogs->message(tr("Tabella dati piena (%1 righe): le righe successive non sono registrate")
+                                    .arg(HistoryModel::MaxDataRows),
+                                Dialogs::Icon::Warning);
         fullTold_ = true;
         return;
     }
@@ -34,9 +30,7 @@ void History::AddStorico(const QString& cause) {
         !journalTold_) {
         // Told once: the test goes on, its rows are only in the window until saved.
         journalTold_ = true;
-        s_.dialogs->message(bench_.app.TIPOLINGUA == 0
-                                ? QStringLiteral("Giornale dello storico non scritto: ") + journal_.error()
-                                : QStringLiteral("History journal not written: ") + journal_.error(),
+        s_.dialogs->message(tr("Giornale dello storico non scritto: %1").arg(journal_.error()),
                             Dialogs::Icon::Warning);
     }
     // While a test runs the newest row stays in view, unless the operator scrolled up to read.
@@ -74,9 +68,7 @@ void History::clearForTest() {
     journalTold_ = false;
     if (!journal_.start(historyjournal::pathIn(bench_.app.CURRENTDIR))) {
         journalTold_ = true;
-        s_.dialogs->message(bench_.app.TIPOLINGUA == 0
-                                ? QStringLiteral("Giornale dello storico non creato: ") + journal_.error()
-                                : QStringLiteral("History journal not created: ") + journal_.error(),
+        s_.dialogs->message(tr("Giornale dello storico non creato: %1").arg(journal_.error()),
                             Dialogs::Icon::Warning);
     }
 }
@@ -90,10 +82,8 @@ bool History::offerRecovery() {
     const QString path = historyjournal::pathIn(bench_.app.CURRENTDIR);
     QFile file(path);
     if (!file.exists()) return false;
-    const bool it = bench_.app.TIPOLINGUA == 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        s_.dialogs->message((it ? QStringLiteral("Giornale dello storico non leggibile: %1")
-                                : QStringLiteral("History journal not readable: %1"))
+        s_.dialogs->message(tr("Giornale dello storico non leggibile: %1")
                                 .arg(path + QStringLiteral(": ") + file.errorString()),
                             Dialogs::Icon::Warning);
         return false;
@@ -106,9 +96,7 @@ bool History::offerRecovery() {
         QFile::remove(aside);
         QFile::rename(path, aside);
         s_.dialogs->message(
-            (it ? QStringLiteral("Giornale dello storico non riconosciuto (%1), messo da parte come %2")
-                : QStringLiteral("History journal not recognised (%1), set aside as %2"))
-                .arg(j.error, aside),
+            tr("Giornale dello storico non riconosciuto (%1), messo da parte come %2").arg(j.error, aside),
             Dialogs::Icon::Warning);
         return false;
     }
@@ -117,13 +105,8 @@ bool History::offerRecovery() {
         return false;
     }
     const int rows = int(j.rows.size());
-    QString text = it ? QStringLiteral("Recuperare il test interrotto?\n%1 righe di storico non salvate")
-                      : QStringLiteral("Recover the interrupted test?\n%1 history rows not saved");
-    text = text.arg(rows);
-    if (j.damagedLines > 0)
-        text += (it ? QStringLiteral(" (%1 righe danneggiate saltate)")
-                    : QStringLiteral(" (%1 damaged lines skipped)"))
-                    .arg(j.damagedLines);
+    QString text = tr("Recuperare il test interrotto?\n%1 righe di storico non salvate").arg(rows);
+    if (j.damagedLines > 0) text += tr(" (%1 righe danneggiate saltate)").arg(j.damagedLines);
     if (!s_.dialogs->question(QStringLiteral("Skytorq"), text)) {
         QFile::remove(path);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The measurement history of the window: appending rows, deleting one, the noise fields.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "bench/bench.h"
@@ -11,6 +12,8 @@ struct MiddleColumnUi;
 struct MisurePageUi;
 
 class History {
+    Q_DECLARE_TR_FUNCTIONS(Skytorq)
+
 public:
     History(MiddleColumnUi& middle, MisurePageUi& misure, Bench& bench, const Services& services)
         : middle_(middle), misure_(misure), bench_(bench), s_(services) {}

@@ -31,6 +31,18 @@ QString Captions::translated(const QString& italian, const QString& which) {
                                        name.isEmpty() ? nullptr : name.constData());
 }
 
+QString Captions::translated(const Phrase& phrase) {
+    // The translation says which decimal separator its language writes; Italian writes a comma.
+    const QString separator = QCoreApplication::translate("Skytorq", ",", "decimal separator");
+    Regional numbers = Regional::italian();
+    if (separator.size() == 1 && separator != numbers.decimal) {
+        numbers.thousands = numbers.decimal;
+        numbers.decimal = separator.front();
+    }
+    return phrase.in([](const char* italian) { return QCoreApplication::translate(context, italian); },
+                     numbers);
+}
+
 void Captions::add(QObject* owner, std::function<QString()> get, std::function<void(const QString&)> set) {
     const QString text = get();
     if (!isCaption(text)) return;

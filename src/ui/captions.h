@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/phrase.h"
+
 class QWidget;
 
 class Captions {
@@ -22,6 +24,9 @@ public:
     // `italian` in the installed language; itself when that language has no text for it. `which`
     // (a control's name) tells apart the same Italian text in two meanings ("Data": date, data).
     static QString translated(const QString& italian, const QString& which = QString());
+    // A core library's phrase in the installed language, its numbers written as that language
+    // writes them.
+    static QString translated(const Phrase& phrase);
     // The Italian text of a caption with two meanings, marked with QT_TRANSLATE_NOOP3 so that
     // lupdate files it under the control's name: italianOf(QT_TRANSLATE_NOOP3(context, "Data", "LinkData")).
     struct TwoMeanings {

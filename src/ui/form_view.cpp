@@ -1,6 +1,7 @@
 #include "ui/form_view.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -233,16 +234,19 @@ bool readsAsNumber(const QString& text) {
     }
 }
 
-QString hint(int language) {
-    return language == 1 ? QStringLiteral("A number is expected here, such as 12 or 12.5")
-                         : QStringLiteral("Qui va un numero, per esempio 12 o 12,5");
+QString hint() {
+    return QCoreApplication::translate("Skytorq", "Qui va un numero, per esempio 12 o 12,5");
 }
 } // namespace
 
-void FormView::setLanguage(int language) {
-    language_ = language;
+void FormView::languageChanged() {
     for (const Text& t : texts_)
         mark(t);
+    for (const Grid& g : grids_)
+        for (int row = 1; row < g.grid->rowCount(); ++row)
+            for (int col = 1; col < g.grid->colCount(); ++col)
+                if (QTableWidgetItem* item = g.grid->item(row, col); item && !item->toolTip().isEmpty())
+                    item->setToolTip(hint());
 }
 
 void FormView::mark(const Text& t) const {
@@ -250,7 +254,7 @@ void FormView::mark(const Text& t) const {
     QLineEdit* e = t.edit->edit();
     const QString sheet = bad ? QStringLiteral("QLineEdit { border: 2px solid #d01010; }") : QString();
     if (e->styleSheet() != sheet) e->setStyleSheet(sheet);
-    e->setToolTip(bad ? hint(language_) : QString());
+    e->setToolTip(bad ? hint() : QString());
 }
 
 bool FormView::numericCell(const StringGrid* grid, int col, int row) const {
@@ -270,14 +274,13 @@ void FormView::markCell(StringGrid* grid, int col, int row) const {
     if (item->background() != wanted) {
         const QSignalBlocker quiet(grid); // a colour is not an edit
         item->setBackground(wanted);
-        item->setToolTip(bad ? hint(language_) : QString());
+        item->setToolTip(bad ? hint() : QString());
     }
 }
 
 QStringList FormView::badNumbers() const {
     QStringList bad;
-    const QString notNumber = language_ == 1 ? QStringLiteral("%1: '%2' is not a number")
-                                             : QStringLiteral("%1: '%2' non è un numero");
+    const QString notNumber = QCoreApplication::translate("Skytorq", "%1: '%2' non è un numero");
     for (const Text& t : texts_)
         if (t.number && !readsAsNumber(t.edit->text()))
             bad << notNumber.arg(t.edit->labelText().trimmed(), t.edit->text());

@@ -24,8 +24,8 @@ public:
     // The numeric fields whose text is not a number, each as "caption: 'text'", in the order of
     // the window; such a field is marked (red frame, hint) as soon as it is typed.
     QStringList badNumbers() const;
-    // The language of the hints (0 Italian, 1 English).
-    void setLanguage(int language);
+    // The language changed: the hints of the marked fields and cells say it in the one installed now.
+    void languageChanged();
 
 private:
     struct Text {
@@ -48,7 +48,6 @@ private:
     std::vector<Choice> choices_;
     StringGrid* param_ = nullptr;
     bool showing_ = false;
-    int language_ = 0;
     void mark(const Text& t) const;
     void markCell(StringGrid* grid, int col, int row) const;
     bool numericCell(const StringGrid* grid, int col, int row) const;

@@ -138,7 +138,7 @@ TEST_F(CertificateWindow, ASavedRecordWith120RowsPrintsEveryPartInBothLanguagesO
     }
     EXPECT_TRUE(pdfText(it, 5).contains("Potenza assorbita [W]"));
 
-    w.bench.app.TIPOLINGUA = 1;
+    w.Lingua(1);
     const QString en = print(w, "en.pdf");
     const QString english = pdfText(en, 1);
     for (const char* t :

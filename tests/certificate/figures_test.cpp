@@ -143,7 +143,7 @@ TEST_F(FiguresTest, PropellerGeometry) {
         EXPECT_EQ(r.showDisAttenuazione, c.show);
         if (c.message) {
             ASSERT_TRUE(r.geometryMessage.has_value());
-            EXPECT_EQ(r.geometryMessage->italian, c.message);
+            EXPECT_EQ(r.geometryMessage->text.italian(), c.message);
         } else {
             EXPECT_FALSE(r.geometryMessage.has_value());
         }

@@ -39,13 +39,13 @@ void checkFrame(std::string_view frame, Channels& ch, const Regional& regional) 
                        std::fabs(m->value[size_t(i)]) <= MeasurementFrame::kMaxFieldMagnitude);
         for (const double v : ch.MISURE)
             FUZZ_CHECK(std::isfinite(v));
-        (void)badFrameNote(*m, 1, 0);
+        (void)badFrameNote(*m, 1).italian();
     } else if (const auto* list = std::get_if<ParameterList>(&decoded)) {
         for (int row = 1; row <= ParameterList::kWords; ++row)
             FUZZ_CHECK(std::isfinite(list->value(row)));
     } else if (const auto* bad = std::get_if<BadFrame>(&decoded)) {
         FUZZ_CHECK(bad->word >= 0 && bad->word <= ParameterList::kWords);
-        (void)badFrameNote(*bad, 1, 1);
+        (void)badFrameNote(*bad, 1).italian();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/conversions.h"
 #include "headlink/frame_decoder.h"
+#include "support/english_file.h"
 #include "support/qt_print.h"
 
 namespace {
@@ -372,14 +373,27 @@ TEST(ParameterListFrame, HexDigitsOfEitherCaseAndAnySeparatorAreAList) {
 TEST(BadFrameNote, NamesTheWordOrTheFieldInEitherLanguage) {
     const BadFrame bad{'L', 5, QStringLiteral("00G1")};
     EXPECT_EQ(
-        badFrameNote(bad, 3, 1),
+        inEnglish(badFrameNote(bad, 3)),
         QStringLiteral(
             "Parameter list 'L': word 5 '00G1' is not 4 hexadecimal digits, dropped (frames dropped: 3)"));
-    EXPECT_TRUE(badFrameNote(bad, 3, 0).startsWith(QStringLiteral("Lista parametri 'L': il parametro 5")));
+    EXPECT_TRUE(
+        badFrameNote(bad, 3).italian().startsWith(QStringLiteral("Lista parametri 'L': il parametro 5")));
     auto fields = numbered(22);
     fields[18] = "1e308";
     const MeasurementFrame m = measurement(mFrame(fields));
-    EXPECT_EQ(badFrameNote(m, 7, 1), QStringLiteral("Field 19 is out of range: '1e308' (frames dropped: 7)"));
+    EXPECT_EQ(inEnglish(badFrameNote(m, 7)),
+              QStringLiteral("Field 19 is out of range: '1e308' (frames dropped: 7)"));
+}
+
+TEST(BadFrameNote, WhatTheHeadSentStaysAsItIsEvenWithAPercentSign) {
+    // The head's text is filled in once: a "%3" in it is not the count of dropped frames.
+    const BadFrame bad{'l', 2, QStringLiteral("%3%1")};
+    EXPECT_EQ(
+        badFrameNote(bad, 4).italian(),
+        QStringLiteral("Lista parametri 'l': il parametro 2 '%3%1' non è di 4 cifre esadecimali, scartata "
+                       "(pacchetti scartati: 4)"));
+    EXPECT_EQ(inEnglish(badFrameNote(BadFrame{'L', 0, QStringLiteral("%2")}, 9)),
+              QStringLiteral("Parameter list 'L' is incomplete, dropped (frames dropped: 9)"));
 }
 
 TEST(ParameterListFrame, WriteAnswerIgnoresAnyIdentification) {

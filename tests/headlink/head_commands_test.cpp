@@ -2,6 +2,7 @@
 
 #include "headlink/head_commands.h"
 #include "headlink/head_parameters.h"
+#include "support/english_file.h"
 #include "support/qt_print.h"
 
 namespace {
@@ -81,8 +82,10 @@ TEST(ParameterWrite, AnyBadCellRefusesTheWholeWrite) {
         EXPECT_EQ(e.reason, c.reason);
         EXPECT_EQ(e.row, c.row);
         EXPECT_EQ(e.text, c.cell);
-        EXPECT_TRUE(e.message(1).contains(QString::number(c.row)));
-        EXPECT_NE(e.message(0), e.message(1));
+        EXPECT_TRUE(e.message().italian().contains(QString::number(c.row)));
+        EXPECT_TRUE(inEnglish(e.message()).contains(QString::number(c.row)));
+        EXPECT_TRUE(e.message().italian().contains(c.cell));
+        EXPECT_NE(e.message().italian(), inEnglish(e.message()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "fake_grid.h"
 #include "measure/alarms.h"
 #include "measure/grid_colours.h"
+#include "support/english_file.h"
 #include "support/qt_print.h"
 
 using namespace measure;
@@ -57,14 +58,16 @@ TEST(ShowMeasureError, MarksCellsAndNamesTheWorstCondition) {
 }
 
 TEST(ShowMeasureError, BannerTextsInBothLanguages) {
-    EXPECT_EQ(alarmTitle(0), QStringLiteral("Allarme"));
-    EXPECT_EQ(alarmTitle(1), QStringLiteral("Allarm"));
-    EXPECT_EQ(alarmMessage(1, 0), QStringLiteral("Sovraccarico testa di misura"));
-    EXPECT_EQ(alarmMessage(1, 1), QStringLiteral("Measure head overload"));
-    EXPECT_EQ(alarmMessage(2, 0), QStringLiteral("Spinta troppo elevata"));
-    EXPECT_EQ(alarmMessage(2, 1), QStringLiteral("Thrust too high"));
-    EXPECT_EQ(alarmMessage(3, 0), QStringLiteral("Sovraccarico cella di carico"));
-    EXPECT_EQ(alarmMessage(3, 7), QStringLiteral("Load cell overload"));
+    const auto english = [](const QString& italian) { return englishOf(italian.toUtf8().constData()); };
+    EXPECT_EQ(alarmTitle(), QStringLiteral("Allarme"));
+    EXPECT_EQ(english(alarmTitle()), QStringLiteral("Allarm"));
+    EXPECT_EQ(alarmMessage(1), QStringLiteral("Sovraccarico testa di misura"));
+    EXPECT_EQ(english(alarmMessage(1)), QStringLiteral("Measure head overload"));
+    EXPECT_EQ(alarmMessage(2), QStringLiteral("Spinta troppo elevata"));
+    EXPECT_EQ(english(alarmMessage(2)), QStringLiteral("Thrust too high"));
+    EXPECT_EQ(alarmMessage(3), QStringLiteral("Sovraccarico cella di carico"));
+    EXPECT_EQ(english(alarmMessage(3)), QStringLiteral("Load cell overload"));
+    EXPECT_EQ(alarmMessage(0), QString());
 }
 
 // A quiet bench in a running test: nothing moved since the last row, every limit respected.

@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "measure/calibration.h"
 #include "measure/calibration_history.h"
+#include "support/english_file.h"
 
 using namespace calibration;
 
@@ -88,9 +89,9 @@ TEST(ArmCells, RefusalsNameTheCellAndItsReadings) {
         SCOPED_TRACE(c.name);
         const Refusal r = refusalOf(armCells(c.in));
         EXPECT_EQ(r.shown, Refusal::Shown::Notice);
-        EXPECT_EQ(r.italian, c.italian);
-        EXPECT_EQ(r.english, c.english);
-        EXPECT_EQ(r.detailItalian, c.detailItalian);
+        EXPECT_EQ(r.text.italian(), c.italian);
+        EXPECT_EQ(inEnglish(r.text), c.english);
+        EXPECT_EQ(r.detail.italian(), c.detailItalian);
         EXPECT_FALSE(r.wordRange);
     }
 }
@@ -118,10 +119,11 @@ TEST(ArmCells, ALineTheHeadCannotKeepIsRefusedWithTheFieldAndItsRange) {
         const Refusal r = refusalOf(armCells(c.in));
         EXPECT_TRUE(r.wordRange);
         EXPECT_EQ(r.shown, Refusal::Shown::Box);
-        EXPECT_TRUE(r.italian.startsWith(QLatin1String(c.field))) << r.italian.toStdString();
-        EXPECT_TRUE(r.italian.contains(QLatin1String(c.range))) << r.italian.toStdString();
-        EXPECT_TRUE(r.italian.contains(QStringLiteral("nessun parametro è stato scritto sulla testa")));
-        EXPECT_TRUE(r.english.contains(QStringLiteral("no parameter was written to the head")));
+        EXPECT_TRUE(r.text.italian().startsWith(QLatin1String(c.field))) << r.text.italian().toStdString();
+        EXPECT_TRUE(r.text.italian().contains(QLatin1String(c.range))) << r.text.italian().toStdString();
+        EXPECT_TRUE(
+            r.text.italian().contains(QStringLiteral("nessun parametro è stato scritto sulla testa")));
+        EXPECT_TRUE(inEnglish(r.text).contains(QStringLiteral("no parameter was written to the head")));
     }
 }
 
@@ -131,13 +133,13 @@ TEST(LowerCell, CountsAreCheckedBeforeWeights) {
     EXPECT_DOUBLE_EQ(l.n0, 100);
 
     const Refusal sameCounts = refusalOf(lowerCell(500, 500, 0, 0));
-    EXPECT_EQ(sameCounts.italian, "Error");
-    EXPECT_EQ(sameCounts.detailItalian, "Acquisizione 1 = 500, Acquisizione 2 = 500");
+    EXPECT_EQ(sameCounts.text.italian(), "Error");
+    EXPECT_EQ(sameCounts.detail.italian(), "Acquisizione 1 = 500, Acquisizione 2 = 500");
     EXPECT_EQ(sameCounts.shown, Refusal::Shown::Box);
 
     const Refusal sameWeights = refusalOf(lowerCell(500, 900, 250, 250));
-    EXPECT_EQ(sameWeights.italian, "Error");
-    EXPECT_EQ(sameWeights.detailEnglish, "Weight 1 = 250 g, Weight 2 = 250 g");
+    EXPECT_EQ(sameWeights.text.italian(), "Error");
+    EXPECT_EQ(inEnglish(sameWeights.detail), "Weight 1 = 250 g, Weight 2 = 250 g");
 }
 
 TEST(Current, TwoCurrentsGiveGainAndZero) {
@@ -162,9 +164,9 @@ TEST(Current, TwoCurrentsGiveGainAndZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Refusal r = refusalOf(current(c.N1, c.N2, c.I1, c.I2));
-        EXPECT_TRUE(r.italian.startsWith(c.italian)) << r.italian.toStdString();
+        EXPECT_TRUE(r.text.italian().startsWith(c.italian)) << r.text.italian().toStdString();
     }
-    EXPECT_EQ(refusalOf(current(200, 200, 0, 2000)).detailItalian,
+    EXPECT_EQ(refusalOf(current(200, 200, 0, 2000)).detail.italian(),
               "Acquisizione 1 = 200, Acquisizione 2 = 200");
 }
 
@@ -186,8 +188,8 @@ TEST(Voltage, OnePointThroughZeroWithinTheHeadsWord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(refusalOf(voltage(c.N2, c.V2)).italian.startsWith(c.italian))
-            << refusalOf(voltage(c.N2, c.V2)).italian.toStdString();
+        EXPECT_TRUE(refusalOf(voltage(c.N2, c.V2)).text.italian().startsWith(c.italian))
+            << refusalOf(voltage(c.N2, c.V2)).text.italian().toStdString();
     }
 }
 
@@ -210,7 +212,7 @@ TEST(Recovery, OnlyAPositiveWeightAndAPlausibleFactor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(refusalOf(recovery(c.known, c.onHead)).english, c.english);
+        EXPECT_EQ(inEnglish(refusalOf(recovery(c.known, c.onHead)).text), c.english);
     }
 }
 

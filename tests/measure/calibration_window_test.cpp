@@ -453,9 +453,16 @@ TEST_F(CalibrationWindow, BaseThreeMetresLeavesItsFieldsToTheOperator) {
     EXPECT_EQ(w.ui.RaggioBanco->text(), "500");
     EXPECT_EQ(w.presets.toEnter(), QStringList({"H0", "H1", "PesoBanco", "RaggioBanco"}));
     EXPECT_FALSE(w.ui.H0->styleSheet().isEmpty());
+    EXPECT_EQ(w.ui.H0->toolTip(), "Da inserire per questa base");
+    // The hint follows a language switch while the field waits.
+    w.Lingua(1);
+    EXPECT_EQ(w.ui.H0->toolTip(), "To be entered for this base");
+    w.Lingua(0);
+    EXPECT_EQ(w.ui.H0->toolTip(), "Da inserire per questa base");
     QTest::keyClicks(w.ui.H0->edit(), "5");
     EXPECT_EQ(w.presets.toEnter(), QStringList({"H1", "PesoBanco", "RaggioBanco"}));
     EXPECT_TRUE(w.ui.H0->styleSheet().isEmpty());
+    EXPECT_TRUE(w.ui.H0->toolTip().isEmpty());
 
     w.ui.TipoBase->setCurrentIndex(0);
     emit w.ui.TipoBase->activated(0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "measure/field_values.h"
+#include "support/english_file.h"
 #include "support/qt_print.h"
 
 using namespace measure;
@@ -74,9 +75,9 @@ TEST(FieldReader, ReportsEachNewBadTextOnce) {
     t.kmolla = QStringLiteral("abc");
     reader.update(t, italian);
     EXPECT_EQ(reader.takeReport(), Field::kmolla);
-    EXPECT_EQ(reader.reportText(Field::kmolla, 0),
+    EXPECT_EQ(reader.reportText(Field::kmolla).italian(),
               QStringLiteral("Campo K molla: \"abc\" non è un numero, si usa 0"));
-    EXPECT_EQ(reader.reportText(Field::kmolla, 1),
+    EXPECT_EQ(inEnglish(reader.reportText(Field::kmolla)),
               QStringLiteral("Field Spring K: \"abc\" is not a number, 0 is used"));
 
     reader.update(t, italian); // same text, next cycle
@@ -101,7 +102,7 @@ TEST(FieldReader, SeveralBadFieldsAreReportedOneAfterTheOther) {
     EXPECT_EQ(reader.takeReport(), Field::Lmolla);
     EXPECT_FALSE(reader.takeReport());
     EXPECT_TRUE(reader.lengthInvalid());
-    EXPECT_EQ(reader.reportText(Field::tRecupero, 0),
+    EXPECT_EQ(reader.reportText(Field::tRecupero).italian(),
               QStringLiteral("Campo Recupero errori: \"?\" non è un numero, si usa 1"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "headlink/frame_decoder.h"
 #include "measure/live_cycle.h"
+#include "support/english_file.h"
 #include "support/qt_print.h"
 
 using namespace measure;
@@ -136,15 +137,15 @@ TEST_F(Cycle, FieldThatIsNotANumberIsReportedOnceAndTheCycleGoesOn) {
     s.inputs.texts.kmolla = QStringLiteral("5O");
     const CycleResult& r = run();
     ASSERT_TRUE(r.status3);
-    EXPECT_EQ(*r.status3, QStringLiteral("Campo K molla: \"5O\" non è un numero, si usa 0"));
+    EXPECT_EQ(r.status3->italian(), QStringLiteral("Campo K molla: \"5O\" non è un numero, si usa 0"));
     EXPECT_EQ(live(22), QStringLiteral("3.00"));
     EXPECT_FALSE(run().status3);
 
     // A bad length makes the geometry invalid; its own report stands in for the general warning.
     s.inputs.texts.kmolla = QStringLiteral("50");
     s.inputs.texts.Lmolla = QStringLiteral("3 8");
-    ctx.TIPOLINGUA = 1;
-    EXPECT_EQ(*run().status3, QStringLiteral("Field Spring length: \"3 8\" is not a number, 0 is used"));
+    EXPECT_EQ(inEnglish(*run().status3),
+              QStringLiteral("Field Spring length: \"3 8\" is not a number, 0 is used"));
     EXPECT_FALSE(run().status3);
     EXPECT_EQ(s.forces.ALFA, 0);
 }
@@ -154,7 +155,7 @@ TEST_F(Cycle, InvalidGeometryWarnsInEveryCycle) {
     for (int i = 0; i < 3; ++i) {
         const CycleResult& r = run();
         ASSERT_TRUE(r.status3);
-        EXPECT_EQ(*r.status3, QStringLiteral("Impostare correttamente la geometria del banco"));
+        EXPECT_EQ(r.status3->italian(), QStringLiteral("Impostare correttamente la geometria del banco"));
     }
     EXPECT_EQ(text(Slot::tangolomolle), QStringLiteral("0"));
     s.inputs.texts.RaggioBanco = QStringLiteral("330");
@@ -188,12 +189,11 @@ TEST_F(Cycle, CapacityReadouts) {
 
 TEST_F(Cycle, CellAlarmTexts) {
     cells(150, 1000, 1000);
-    ctx.TIPOLINGUA = 1;
     const CycleResult& low = run();
     EXPECT_EQ(low.alarm.code, CellAlarm::ThrustTooHigh);
     EXPECT_EQ(low.cellText[0], QStringLiteral("150grf"));
-    EXPECT_EQ(low.alarmTitle, QStringLiteral("Allarm"));
-    EXPECT_EQ(low.alarmMessage, QStringLiteral("Thrust too high"));
+    EXPECT_EQ(englishOf(low.alarmTitle.toUtf8().constData()), QStringLiteral("Allarm"));
+    EXPECT_EQ(englishOf(low.alarmMessage.toUtf8().constData()), QStringLiteral("Thrust too high"));
 
     cells(1000, 5000, 1000);
     s.constants.MAXFORZACELLE = 4000;

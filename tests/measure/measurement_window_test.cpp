@@ -174,7 +174,7 @@ TEST_F(MeasurementWindow, CellAlarmShowsMarkersAndBannerUntilTheCellsRecover) {
     EXPECT_EQ(shown(), QStringList{"9500gf"});
     EXPECT_EQ(banner(), "Allarme|Sovraccarico cella di carico");
 
-    w.bench.app.TIPOLINGUA = 1;
+    w.Lingua(1);
     feed(r);
     EXPECT_EQ(banner(), "Allarm|Load cell overload");
 

@@ -13,7 +13,11 @@
 
 #include "common/ini_file.h"
 #include "common/text_file.h"
+#include "headlink/frame_decoder.h"
+#include "measure/alarms.h"
+#include "measure/calibration.h"
 #include "support/window_fixture.h"
+#include "ui/captions.h"
 #include "ui/fiera/tfiera.h"
 
 namespace {
@@ -271,6 +275,42 @@ TEST_F(Language, GermanShowsItsMessagesAndItalianForTheRest) {
                                   "Esempio non disponibile durante un test"}));
     w.bench.test.MODE = 0;
     w.Lingua(0);
+}
+
+// The core libraries hand their messages over untranslated; the window shows them in the language
+// of that moment, numbers written as that language writes them, and Italian where German is silent.
+TEST_F(Language, CorePhrasesTakeTheLanguageOfTheMomentWithItsNumbers) {
+    TFSkytorq& w = start();
+    const auto recovery = std::get<calibration::Refusal>(calibration::recovery(1000, 400)).text;
+    const auto current = std::get<calibration::Refusal>(calibration::current(100, 300, 0, 900)).detail;
+    const Phrase note = badFrameNote(BadFrame{'L', 0, QString()}, 2);
+    const struct {
+        int language;
+        const char *recovery, *current, *note, *alarm;
+    } cases[] = {
+        {0, "Fattore di recupero 2,5 (1000 g / 400 g) fuori dall'intervallo 0,5..2",
+         "Corrente 1 = 0 mA, Corrente 2 = 900 mA",
+         "Lista parametri 'L' incompleta, scartata (pacchetti scartati: 2)", "Spinta troppo elevata"},
+        {1, "Recovery factor 2.5 (1000 g / 400 g) outside the range 0.5..2",
+         "Current 1 = 0 mA, Current 2 = 900 mA",
+         "Parameter list 'L' is incomplete, dropped (frames dropped: 2)", "Thrust too high"},
+        {2, "Fattore di recupero 2,5 (1000 g / 400 g) fuori dall'intervallo 0,5..2",
+         "Corrente 1 = 0 mA, Corrente 2 = 900 mA",
+         "Lista parametri 'L' incompleta, scartata (pacchetti scartati: 2)", "Spinta troppo elevata"},
+        {0, "Fattore di recupero 2,5 (1000 g / 400 g) fuori dall'intervallo 0,5..2",
+         "Corrente 1 = 0 mA, Corrente 2 = 900 mA",
+         "Lista parametri 'L' incompleta, scartata (pacchetti scartati: 2)", "Spinta troppo elevata"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        w.Lingua(c.language);
+        EXPECT_EQ(Captions::translated(recovery), QString::fromUtf8(c.recovery));
+        EXPECT_EQ(Captions::translated(current), QString::fromUtf8(c.current));
+        EXPECT_EQ(Captions::translated(note), QString::fromUtf8(c.note));
+        EXPECT_EQ(Captions::translated(measure::alarmMessage(measure::CellAlarm::ThrustTooHigh)),
+                  QString::fromUtf8(c.alarm));
+    }
+    EXPECT_EQ(Captions::translated(Phrase()), QString());
 }
 
 TEST_F(Language, PauseButtonSaysWhatAClickDoesInTheNewLanguage) {

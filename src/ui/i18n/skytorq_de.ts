@@ -2354,5 +2354,251 @@ support@skytorq.example</source>
         <source>Stampa annullata</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Porta della testa: %1%2
+Configurazione: %3
+Log: %4
+Certificati: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (chiusa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificato stampato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa non riuscita su %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dati geometrici del drone incongruenti!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dati geometrici del drone mancanti!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcolata sovrapposizione delle eliche sulla testa di misura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verrà calcolata la riduzione dell&apos;effetto delle eliche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo %1 fuori misura: &apos;%2&apos; (pacchetti scartati: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo %1 non numerico: &apos;%2&apos; (pacchetti scartati: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista parametri &apos;%1&apos; incompleta, scartata (pacchetti scartati: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista parametri &apos;%1&apos;: il parametro %2 &apos;%3&apos; non è di 4 cifre esadecimali, scartata (pacchetti scartati: %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parametro %1: la cella Hex è vuota, nulla è stato inviato alla testa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parametro %1: &apos;%2&apos; non è un numero esadecimale, nulla è stato inviato alla testa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parametro %1: &apos;%2&apos; non è di 4 cifre esadecimali, nulla è stato inviato alla testa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servono 24 parametri, ne sono stati trovati %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allarme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sovraccarico testa di misura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spinta troppo elevata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sovraccarico cella di carico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 è fuori dall&apos;intervallo %3..%4 della testa: nessun parametro è stato scritto sulla testa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserire il peso letto sui vari sensori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserire dati di peso sui vari sensori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La differenza di acquisizione del sensore %1 è &lt; di 5: controllare!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acq. 1 = %1, Acq. 2 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effettuare le due acquisizione mettendo sul piatto una differenza di peso maggiore a 5 gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sens.%3: peso 1 = %1 g, Sens.%3: peso 2 = %2 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquisizione 1 = %1, Acquisizione 2 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso 1 = %1 g, Peso 2 = %2 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificare la corrente assorbita tra una acquisizione e la successiva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valori troppo ravvicinati della corrente assorbita, almeno 1 ampere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrente 1 = %1 mA, Corrente 2 = %2 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificare la tensione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquisizione tensione %1 fuori dall&apos;intervallo 1..65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore: acquisizioni troppo ravvicinate, almeno 1 volt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso sulla testa %1 g: serve un peso noto maggiore di 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fattore di recupero %1 (%2 g / %3 g) fuori dall&apos;intervallo %4..%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K molla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braccio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raggio banco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lunghezza molla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lunghezza catena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo %1: &quot;%2&quot; non è un numero, si usa %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun dato dalla testa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da inserire per questa base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skytorq  Interfaccia utente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test in atto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operatore: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autonomia: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabella dati piena (%1 righe): le righe successive non sono registrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giornale dello storico non scritto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giornale dello storico non creato: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giornale dello storico non leggibile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giornale dello storico non riconosciuto (%1), messo da parte come %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recuperare il test interrotto?
+%1 righe di storico non salvate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 righe danneggiate saltate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>decimal separator</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qui va un numero, per esempio 12 o 12,5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; non è un numero</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2359,5 +2359,256 @@ At exit the file will be copied to %1.bak before it is rewritten.</translation>
         <source>Stampa annullata</source>
         <translation>Printing cancelled</translation>
     </message>
+    <message>
+        <source>Porta della testa: %1%2
+Configurazione: %3
+Log: %4
+Certificati: %5</source>
+        <translation>Head port: %1%2
+Configuration: %3
+Log: %4
+Certificates: %5</translation>
+    </message>
+    <message>
+        <source> (chiusa)</source>
+        <translation> (closed)</translation>
+    </message>
+    <message>
+        <source>Certificato stampato</source>
+        <translation>Certificate printed</translation>
+    </message>
+    <message>
+        <source>Stampa non riuscita su %1:
+%2</source>
+        <translation>Printing to %1 failed:
+%2</translation>
+    </message>
+    <message>
+        <source>Dati geometrici del drone incongruenti!</source>
+        <translation>Wrong geometric data of the drone!</translation>
+    </message>
+    <message>
+        <source>Dati geometrici del drone mancanti!</source>
+        <translation>Geometric data of the drone missing!</translation>
+    </message>
+    <message>
+        <source>Calcolata sovrapposizione delle eliche sulla testa di misura</source>
+        <translation>Overlapping propellers on the head</translation>
+    </message>
+    <message>
+        <source>verrà calcolata la riduzione dell&apos;effetto delle eliche</source>
+        <translation>calculations of the thrust reduction</translation>
+    </message>
+    <message>
+        <source>Campo %1 fuori misura: &apos;%2&apos; (pacchetti scartati: %3)</source>
+        <translation>Field %1 is out of range: &apos;%2&apos; (frames dropped: %3)</translation>
+    </message>
+    <message>
+        <source>Campo %1 non numerico: &apos;%2&apos; (pacchetti scartati: %3)</source>
+        <translation>Field %1 is not a number: &apos;%2&apos; (frames dropped: %3)</translation>
+    </message>
+    <message>
+        <source>Lista parametri &apos;%1&apos; incompleta, scartata (pacchetti scartati: %2)</source>
+        <translation>Parameter list &apos;%1&apos; is incomplete, dropped (frames dropped: %2)</translation>
+    </message>
+    <message>
+        <source>Lista parametri &apos;%1&apos;: il parametro %2 &apos;%3&apos; non è di 4 cifre esadecimali, scartata (pacchetti scartati: %4)</source>
+        <translation>Parameter list &apos;%1&apos;: word %2 &apos;%3&apos; is not 4 hexadecimal digits, dropped (frames dropped: %4)</translation>
+    </message>
+    <message>
+        <source>Parametro %1: la cella Hex è vuota, nulla è stato inviato alla testa</source>
+        <translation>Parameter %1: the Hex cell is empty, nothing was sent to the head</translation>
+    </message>
+    <message>
+        <source>Parametro %1: &apos;%2&apos; non è un numero esadecimale, nulla è stato inviato alla testa</source>
+        <translation>Parameter %1: &apos;%2&apos; is not a hexadecimal number, nothing was sent to the head</translation>
+    </message>
+    <message>
+        <source>Parametro %1: &apos;%2&apos; non è di 4 cifre esadecimali, nulla è stato inviato alla testa</source>
+        <translation>Parameter %1: &apos;%2&apos; is not 4 hexadecimal digits, nothing was sent to the head</translation>
+    </message>
+    <message>
+        <source>Servono 24 parametri, ne sono stati trovati %1</source>
+        <translation>24 parameters are needed, %1 were found</translation>
+    </message>
+    <message>
+        <source>Allarme</source>
+        <translation>Allarm</translation>
+    </message>
+    <message>
+        <source>Sovraccarico testa di misura</source>
+        <translation>Measure head overload</translation>
+    </message>
+    <message>
+        <source>Spinta troppo elevata</source>
+        <translation>Thrust too high</translation>
+    </message>
+    <message>
+        <source>Sovraccarico cella di carico</source>
+        <translation>Load cell overload</translation>
+    </message>
+    <message>
+        <source>%1: %2 è fuori dall&apos;intervallo %3..%4 della testa: nessun parametro è stato scritto sulla testa</source>
+        <translation>%1: %2 is outside the head&apos;s range %3..%4: no parameter was written to the head</translation>
+    </message>
+    <message>
+        <source>Inserire il peso letto sui vari sensori</source>
+        <translation>Insert the  weight on the 3 sensors</translation>
+    </message>
+    <message>
+        <source>Inserire dati di peso sui vari sensori</source>
+        <translation>Insert the weight of the 3 sensors</translation>
+    </message>
+    <message>
+        <source>La differenza di acquisizione del sensore %1 è &lt; di 5: controllare!</source>
+        <translation>The difference of two acquisitions of the sensor %1 is less than 5: check it!</translation>
+    </message>
+    <message>
+        <source>Acq. 1 = %1, Acq. 2 = %2</source>
+        <translation>Acq. 1 = %1, Acq. 2 = %2</translation>
+    </message>
+    <message>
+        <source>Effettuare le due acquisizione mettendo sul piatto una differenza di peso maggiore a 5 gr</source>
+        <translation>Do the two acquisitions with a difference of weight more than 5 grams</translation>
+    </message>
+    <message>
+        <source>Sens.%3: peso 1 = %1 g, Sens.%3: peso 2 = %2 g</source>
+        <translation>Sens.%3: weight 1 = %1 g, Sens.%3: weight 2 = %2 g</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Acquisizione 1 = %1, Acquisizione 2 = %2</source>
+        <translation>Acquisition 1 = %1, Acquisition 2 = %2</translation>
+    </message>
+    <message>
+        <source>Peso 1 = %1 g, Peso 2 = %2 g</source>
+        <translation>Weight 1 = %1 g, Weight 2 = %2 g</translation>
+    </message>
+    <message>
+        <source>Modificare la corrente assorbita tra una acquisizione e la successiva</source>
+        <translation>Modify the current absorbtion between the 2 acquisition</translation>
+    </message>
+    <message>
+        <source>Valori troppo ravvicinati della corrente assorbita, almeno 1 ampere</source>
+        <translation>Values too near of the current absorbtion, minimum 1 amper</translation>
+    </message>
+    <message>
+        <source>Corrente 1 = %1 mA, Corrente 2 = %2 mA</source>
+        <translation>Current 1 = %1 mA, Current 2 = %2 mA</translation>
+    </message>
+    <message>
+        <source>Modificare la tensione</source>
+        <translation>Modify the voltage</translation>
+    </message>
+    <message>
+        <source>Acquisizione tensione %1 fuori dall&apos;intervallo 1..65535</source>
+        <translation>Voltage acquisition %1 outside the range 1..65535</translation>
+    </message>
+    <message>
+        <source>Errore: acquisizioni troppo ravvicinate, almeno 1 volt</source>
+        <translation>Error: acquisitions too close, minimum 1 volt</translation>
+    </message>
+    <message>
+        <source>Peso sulla testa %1 g: serve un peso noto maggiore di 0</source>
+        <translation>Weight on the head %1 g: a known weight above 0 is needed</translation>
+    </message>
+    <message>
+        <source>Fattore di recupero %1 (%2 g / %3 g) fuori dall&apos;intervallo %4..%5</source>
+        <translation>Recovery factor %1 (%2 g / %3 g) outside the range %4..%5</translation>
+    </message>
+    <message>
+        <source>K molla</source>
+        <translation>Spring K</translation>
+    </message>
+    <message>
+        <source>Braccio</source>
+        <translation>Arm length</translation>
+    </message>
+    <message>
+        <source>Raggio banco</source>
+        <translation>Bench radius</translation>
+    </message>
+    <message>
+        <source>Lunghezza molla</source>
+        <translation>Spring length</translation>
+    </message>
+    <message>
+        <source>Lunghezza catena</source>
+        <translation>Chain length</translation>
+    </message>
+    <message>
+        <source>Campo %1: &quot;%2&quot; non è un numero, si usa %3</source>
+        <translation>Field %1: &quot;%2&quot; is not a number, %3 is used</translation>
+    </message>
+    <message>
+        <source>Nessun dato dalla testa</source>
+        <translation>No data from head</translation>
+    </message>
+    <message>
+        <source>Da inserire per questa base</source>
+        <translation>To be entered for this base</translation>
+    </message>
+    <message>
+        <source>Skytorq  Interfaccia utente</source>
+        <translation>Skytorq  User Interface</translation>
+    </message>
+    <message>
+        <source>Test in atto</source>
+        <translation>Test in act</translation>
+    </message>
+    <message>
+        <source>Operatore: %1</source>
+        <translation>Operator: %1</translation>
+    </message>
+    <message>
+        <source>Autonomia: %1</source>
+        <translation>Autonomy: %1</translation>
+    </message>
+    <message>
+        <source>Tabella dati piena (%1 righe): le righe successive non sono registrate</source>
+        <translation>Data table full (%1 rows): later rows are not recorded</translation>
+    </message>
+    <message>
+        <source>Giornale dello storico non scritto: %1</source>
+        <translation>History journal not written: %1</translation>
+    </message>
+    <message>
+        <source>Giornale dello storico non creato: %1</source>
+        <translation>History journal not created: %1</translation>
+    </message>
+    <message>
+        <source>Giornale dello storico non leggibile: %1</source>
+        <translation>History journal not readable: %1</translation>
+    </message>
+    <message>
+        <source>Giornale dello storico non riconosciuto (%1), messo da parte come %2</source>
+        <translation>History journal not recognised (%1), set aside as %2</translation>
+    </message>
+    <message>
+        <source>Recuperare il test interrotto?
+%1 righe di storico non salvate</source>
+        <translation>Recover the interrupted test?
+%1 history rows not saved</translation>
+    </message>
+    <message>
+        <source> (%1 righe danneggiate saltate)</source>
+        <translation> (%1 damaged lines skipped)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>decimal separator</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Qui va un numero, per esempio 12 o 12,5</source>
+        <translation>A number is expected here, such as 12 or 12.5</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; non è un numero</source>
+        <translation>%1: &apos;%2&apos; is not a number</translation>
+    </message>
 </context>
 </TS>
