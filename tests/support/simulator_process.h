@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
+#include <signal.h>
+#include <sys/prctl.h>
 
 #ifndef SKYTORQ_HEADSIM
 #error "SKYTORQ_HEADSIM must name the simulator program"
@@ -18,6 +20,9 @@ public:
         setArguments({QStringLiteral("--port"), port, QStringLiteral("--link-dir"), linkDir,
                       QStringLiteral("--seed"), QStringLiteral("5"), QStringLiteral("--rate"),
                       QStringLiteral("200")});
+        // A test that crashes takes its head with it: a head left behind would hold the test
+        // runner's output open and keep it waiting.
+        setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         start();
         return waitForStarted(5000) && waitForLine("ready");
     }
