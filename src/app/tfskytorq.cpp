@@ -61,6 +61,8 @@ TFSkytorq::TFSkytorq(const Services& services, QWidget* parent)
       upload(bench, shell, services), display(ui, this, bench, shell, services), fiera(bench, services, this),
       s_(services) {
     ui.build(this);
+    // A bad number's message that a core library wrote as a phrase, in the language of the moment.
+    showPhrasesWith([](const Phrase& p) { return Captions::translated(p); });
     wire();
     ui.SerialChannel->setProperty(Captions::keep, true); // port names
     captions.record(this);

@@ -29,9 +29,9 @@ void testClockSecond(TestState& t, const measure::LiveSet& live, double capacity
 
 figures::Result confirmSettings(Bench& bench, const Regional& regional, const figures::Readers& read) {
     // A rated force that does not fit is refused again, at its step, by the calculation.
-    figures::calibrationConstants(bench.form, read, bench.measure.constants, regional, bench.app.TIPOLINGUA);
-    const figures::Result r = figures::calculate(
-        figures::inputsOf(bench.form, bench.measure, regional, bench.app.TIPOLINGUA), read, regional);
+    figures::calibrationConstants(bench.form, read, bench.measure.constants, regional);
+    const figures::Result r =
+        figures::calculate(figures::inputsOf(bench.form, bench.measure, regional), read, regional);
     figures::applyResult(r, bench.form, bench.measure, bench.channels.FILTER);
     bench.formToCycleInputs();
     return r;

@@ -43,9 +43,8 @@ void setCellOf(GridTexts& g, int col, int row, const QString& text) {
     c[row] = text;
 }
 
-Inputs inputsOf(const Form& form, const measure::MeasureState& m, const Regional& regional, int language) {
+Inputs inputsOf(const Form& form, const measure::MeasureState& m, const Regional& regional) {
     Inputs in;
-    in.language = language;
     static_cast<Form&>(in) = form;
     const measure::Constants& k = m.constants;
     in.tn0current = general(k.OFFSETCORRENTE, regional);
@@ -62,8 +61,7 @@ Inputs inputsOf(const Form& form, const measure::MeasureState& m, const Regional
 }
 
 std::optional<ConversionError> calibrationConstants(const Form& form, const Readers& read,
-                                                    measure::Constants& k, const Regional& regional,
-                                                    int language) {
+                                                    measure::Constants& k, const Regional& regional) {
     const auto cal = [&](int c, int row) { return read.real(cellOf(form.TCalibrazione, c, row)); };
     k.OFFSTRAIN1 = cal(1, 8);
     k.OFFSTRAIN2 = cal(2, 8);
@@ -73,7 +71,7 @@ std::optional<ConversionError> calibrationConstants(const Form& form, const Read
     k.MSTRAIN3 = cal(3, 6);
     const int32_t force = read.integer(form.ForzaStrainGauge);
     // Never its low 16 bits: 70000 would become 4464.
-    if (auto refusal = cellForceRefusal(form.ForzaStrainGauge, regional, language)) return refusal;
+    if (auto refusal = cellForceRefusal(form.ForzaStrainGauge, regional)) return refusal;
     k.MAXFORZACELLE = static_cast<uint16_t>(force);
     return std::nullopt;
 }
@@ -282,7 +280,7 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
             set(3 + c, wordAsIs(thousandths(read.real(cal(c, 6)))), cal(c, 6));
         set(7, wordAsIs(read.real(in.DiaTesta)), in.DiaTesta);
         set(8, wordAsIs(read.real(in.pesotesta)), in.pesotesta);
-        if (auto refusal = cellForceRefusal(in.ForzaStrainGauge, regional, in.language)) throw *refusal;
+        if (auto refusal = cellForceRefusal(in.ForzaStrainGauge, regional)) throw *refusal;
         set(9, hex4(in.MAXFORZACELLE), in.ForzaStrainGauge);
         set(10, wordAsIs(read.real(in.tmaxportata)), in.tmaxportata);
         set(11, wordAsIs(thousandths(read.real(in.tResTesta))), in.tResTesta);
@@ -331,22 +329,16 @@ Result calculate(const Inputs& in, const Readers& read, const Regional& regional
     return r;
 }
 
-std::optional<ConversionError> cellForceRefusal(const QString& text, const Regional& regional, int language) {
+std::optional<ConversionError> cellForceRefusal(const QString& text, const Regional& regional) {
     const auto v = parseDecimal(text, regional.decimal, regional.thousands);
     if (!v) return std::nullopt;
     const double whole = std::trunc(*v);
     if (whole >= 0 && whole <= kMaxCellForce) return std::nullopt;
-    const QString shown = text.trimmed();
     return ConversionError(
-        text, language == 1
-                  ? QStringLiteral("Maximum strain gauge force (ForzaStrainGauge): %1 is outside the range "
-                                   "0..%2 of the head: the head parameters were not updated")
-                        .arg(shown)
-                        .arg(kMaxCellForce)
-                  : QStringLiteral("Massima forza sensore (ForzaStrainGauge): %1 è fuori dall'intervallo "
-                                   "0..%2 della testa: i parametri della testa non sono stati aggiornati")
-                        .arg(shown)
-                        .arg(kMaxCellForce));
+        text, Phrase(QT_TRANSLATE_NOOP("Skytorq", "Massima forza sensore (ForzaStrainGauge): %1 è fuori "
+                                                  "dall'intervallo 0..%2 della testa: i parametri della "
+                                                  "testa non sono stati aggiornati"),
+                     {text.trimmed(), int(kMaxCellForce)}));
 }
 
 } // namespace figures

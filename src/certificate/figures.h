@@ -87,7 +87,6 @@ struct Inputs : Form {
     double VPESO = 0;
     double OFFSTRAIN1 = 0, OFFSTRAIN2 = 0, OFFSTRAIN3 = 0;
     uint16_t MAXFORZACELLE = 0;
-    int language = 0; // TIPOLINGUA, for refusals
 };
 
 // A notice of the calculation and its second line (may be empty), shown translated by the window.
@@ -138,23 +137,22 @@ double thousandths(double v);
 Result calculate(const Inputs& in, const Readers& read, const Regional& regional);
 
 // The inputs of a calculation: the form and the constants it shows as texts.
-Inputs inputsOf(const Form& form, const measure::MeasureState& m, const Regional& regional, int language);
+Inputs inputsOf(const Form& form, const measure::MeasureState& m, const Regional& regional);
 
 // The load cell gains and zeros and the rated cell force, from the calibration grid and the
 // settings; the other constants are kept. In this order: a field that is not a number stops the
 // loading there (the reader throws) with the fields before it taken. A rated force that does not
 // fit the head's word keeps the last good one; its refusal is returned.
 std::optional<ConversionError> calibrationConstants(const Form& form, const Readers& read,
-                                                    measure::Constants& k, const Regional& regional,
-                                                    int language);
+                                                    measure::Constants& k, const Regional& regional);
 
 // What a calculation changes in the program's state: the steps that were carried out.
 void applyResult(const Result& r, Form& form, measure::MeasureState& m, int32_t& FILTER);
 // The rated force of one load cell (ForzaStrainGauge, gf) travels to the head as parameter word 9:
 // it must fit 0..65535. Empty when `text` fits or is no number at all (the reader tells about
-// that); otherwise the refusal, naming the field and the range in the language (0 Italian, 1
-// English). Never cut to 16 bits: 70000 would become 4464.
+// that); otherwise the refusal, a phrase naming the field and the range. Never cut to 16 bits:
+// 70000 would become 4464.
 inline constexpr int32_t kMaxCellForce = 65535;
-std::optional<ConversionError> cellForceRefusal(const QString& text, const Regional& regional, int language);
+std::optional<ConversionError> cellForceRefusal(const QString& text, const Regional& regional);
 
 } // namespace figures

@@ -3,6 +3,7 @@
 #include "bench/bench_engine.h"
 #include "certificate/figures.h"
 #include "common/conversions.h"
+#include "common/guard.h"
 #include "ui/captions.h"
 #include "ui/main_ui.h"
 
@@ -20,7 +21,7 @@ bool Figures::BottoneCalcolaClick() {
     try {
         result = confirmSettings(bench_, regional, read);
     } catch (const ConversionError& e) {
-        if (!listed) said << e.message();
+        if (!listed) said << messageOf(e);
     }
     if (formChanged) formChanged();
     if (!said.isEmpty()) s_.dialogs->message(said.join(QLatin1Char('\n')), Dialogs::Icon::Warning);

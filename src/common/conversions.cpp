@@ -12,6 +12,10 @@ ConversionError::ConversionError(const QString& text)
 ConversionError::ConversionError(const QString& text, const QString& message)
     : std::runtime_error(message.toStdString()), text_(text), message_(message) {}
 
+ConversionError::ConversionError(const QString& text, Phrase message)
+    : std::runtime_error(message.italian().toStdString()), text_(text), message_(message.italian()),
+      phrase_(std::move(message)) {}
+
 QString ConversionError::message() const {
     if (!message_.isEmpty()) return message_;
     return QStringLiteral("'%1' is not a valid number").arg(text_);

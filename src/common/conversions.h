@@ -9,6 +9,7 @@
 #include <QString>
 #include <stdexcept>
 
+#include "common/phrase.h"
 #include "common/regional.h"
 
 // A text that should have been a number and is not. Handlers let it travel to the handler guard,
@@ -18,12 +19,18 @@ public:
     explicit ConversionError(const QString& text);
     // A number that reads but cannot be used, with the message that says why.
     ConversionError(const QString& text, const QString& message);
+    // A number that reads but cannot be used, with a message the window shows in its language.
+    ConversionError(const QString& text, Phrase message);
     const QString& text() const { return text_; }
+    // The message in Italian (a phrase's source language).
     QString message() const;
+    // Empty unless the message is a phrase.
+    const Phrase& phrase() const { return phrase_; }
 
 private:
     QString text_;
     QString message_;
+    Phrase phrase_;
 };
 
 // Decimal parse with separator `sep`: optional sign, digits with at most one separator, optional

@@ -4,6 +4,7 @@
 
 #include "certificate/figures.h"
 #include "common/conversions.h"
+#include "common/guard.h"
 #include "headlink/head_commands.h"
 #include "headlink/head_parameters.h"
 #include "ui/captions.h"
@@ -17,9 +18,9 @@ void HeadStorage::TestaParametriMisure() {
                                     });
                                 },
                                 [&](const QString& text) { return StrToFloat(text, regional); }};
-    if (const auto refusal = figures::calibrationConstants(bench_.form, read, bench_.measure.constants,
-                                                           regional, bench_.app.TIPOLINGUA))
-        s_.dialogs->message(refusal->message(), Dialogs::Icon::Warning);
+    if (const auto refusal =
+            figures::calibrationConstants(bench_.form, read, bench_.measure.constants, regional))
+        s_.dialogs->message(messageOf(*refusal), Dialogs::Icon::Warning);
 }
 
 void HeadStorage::LeggiTestaClick() {

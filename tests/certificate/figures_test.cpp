@@ -2,6 +2,7 @@
 
 #include "certificate/figures.h"
 #include "common/conversions.h"
+#include "support/english_file.h"
 #include "support/qt_print.h"
 
 namespace {
@@ -301,22 +302,22 @@ TEST_F(FiguresTest, ACellForceThatDoesNotFitTheHeadIsRefused) {
         SCOPED_TRACE(c.text);
         in.ForzaStrainGauge = c.text;
         in.MAXFORZACELLE = static_cast<uint16_t>(QString(c.text).toDouble()); // what a cut would give
-        for (int language : {0, 1}) {
-            in.language = language;
-            const auto r = run();
-            if (c.hex) {
-                EXPECT_FALSE(r.failure);
-                EXPECT_EQ(r.param[9][1], QString::fromLatin1(c.hex));
-                continue;
-            }
-            ASSERT_TRUE(r.failure);
-            EXPECT_EQ(r.stepsDone, 15) << "no parameter image is built";
-            const QString m = r.failure->message();
+        const auto r = run();
+        if (c.hex) {
+            EXPECT_FALSE(r.failure);
+            EXPECT_EQ(r.param[9][1], QString::fromLatin1(c.hex));
+            continue;
+        }
+        ASSERT_TRUE(r.failure);
+        EXPECT_EQ(r.stepsDone, 15) << "no parameter image is built";
+        // Italian as the core writes it, English as an English desk shows it.
+        for (const QString& m : {r.failure->message(), inEnglish(r.failure->phrase())}) {
             EXPECT_TRUE(m.contains(QStringLiteral("ForzaStrainGauge"))) << m.toStdString();
             EXPECT_TRUE(m.contains(QStringLiteral("0..65535"))) << m.toStdString();
             EXPECT_TRUE(m.contains(QString::fromLatin1(c.text))) << m.toStdString();
-            EXPECT_TRUE(m.contains(language == 1 ? QStringLiteral("outside") : QStringLiteral("fuori")));
         }
+        EXPECT_TRUE(r.failure->message().contains(QStringLiteral("fuori")));
+        EXPECT_TRUE(inEnglish(r.failure->phrase()).contains(QStringLiteral("outside")));
     }
 }
 

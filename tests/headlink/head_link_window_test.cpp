@@ -395,6 +395,14 @@ TEST_F(HeadLinkWindow, ACellForceBeyondTheHeadsWordIsRefusedAndNothingIsWritten)
         EXPECT_TRUE(m.contains("ForzaStrainGauge")) << m.toStdString();
         EXPECT_TRUE(m.contains("0..65535")) << m.toStdString();
     }
+
+    // The refusal speaks the language chosen at that moment.
+    w.Lingua(1);
+    ts.dialogs.messages.clear();
+    w.ui.ScriviTesta->click();
+    EXPECT_TRUE(ts.dialogs.messages.join('\n').contains("70000 is outside the range 0..65535 of the head"))
+        << ts.dialogs.messages.join('\n').toStdString();
+    w.Lingua(0);
 }
 
 TEST_F(HeadLinkWindow, HeadMessageIsShownForThreeSeconds) {

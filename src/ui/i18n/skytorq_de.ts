@@ -2600,5 +2600,9 @@ Certificati: %5</source>
         <source>%1: &apos;%2&apos; non è un numero</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Massima forza sensore (ForzaStrainGauge): %1 è fuori dall&apos;intervallo 0..%2 della testa: i parametri della testa non sono stati aggiornati</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2610,5 +2610,9 @@ Certificates: %5</translation>
         <source>%1: &apos;%2&apos; non è un numero</source>
         <translation>%1: &apos;%2&apos; is not a number</translation>
     </message>
+    <message>
+        <source>Massima forza sensore (ForzaStrainGauge): %1 è fuori dall&apos;intervallo 0..%2 della testa: i parametri della testa non sono stati aggiornati</source>
+        <translation>Maximum strain gauge force (ForzaStrainGauge): %1 is outside the range 0..%2 of the head: the head parameters were not updated</translation>
+    </message>
 </context>
 </TS>
