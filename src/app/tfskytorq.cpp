@@ -87,7 +87,9 @@ void TFSkytorq::start() {
     guarded(s_.dialogs, [this] { FormCreate(); })();
 }
 
-TFSkytorq::~TFSkytorq() = default;
+TFSkytorq::~TFSkytorq() {
+    s_.serial->setOnInput({});
+}
 
 template <class F> void TFSkytorq::onAction(QAction* a, F f) {
     connect(a, &QAction::triggered, this, guarded(s_.dialogs, std::move(f)));
@@ -330,7 +332,13 @@ void TFSkytorq::wire() {
             [this](int index) { bench.app.SerialPort = index; });
 
     // Head link.
+    // Bytes are read as the port announces them, while reception runs (Timer2 is its switch);
+    // Timer2's own ticks read from a port that cannot announce. At 90 frames a second this is
+    // half the wake-ups of a 10 ms poll, and no frame waits for a tick.
     onTimer(ui.Timer2, [this] { headLink.Timer2Timer(); });
+    s_.serial->setOnInput(guarded(s_.dialogs, [this] {
+        if (ui.Timer2->isActive()) headLink.Timer2Timer();
+    }));
     onTimer(ui.Timer3, [this] { headLink.Timer3Timer(); });
     onTimer(ui.Timer4, [this] {
         testRun.Timer4Timer();

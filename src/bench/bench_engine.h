@@ -29,7 +29,7 @@ class BenchEngine {
 public:
     BenchEngine(Bench& bench, const Regional& regional);
 
-    // One 10 ms poll of the port. After every accepted measurement frame's cycle, `cycled` runs.
+    // One poll of the port. After every accepted measurement frame's cycle, `cycled` runs.
     PollResult poll(SerialPort& port);
     // What the window's one-second timers do to the state: the frame rate, the test clock.
     void everySecond();

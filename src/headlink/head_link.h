@@ -1,5 +1,5 @@
 #pragma once
-// The window's side of the head link: the port and its watchdog, the 10 ms poll, what each kind
+// The window's side of the head link: the port and its watchdog, the reception poll, what each kind
 // of frame does to the window, and the commands to the head.
 
 #include <functional>
@@ -60,7 +60,7 @@ public:
     void closePort();
 
     // Reception.
-    // The 10 ms poll of the port.
+    // One poll of the port: as bytes arrive, and on Timer2's ticks.
     void Timer2Timer();
     // One frame decoded and applied; true for a complete measurement.
     bool EstraiMisure(std::string_view frame);

@@ -1,5 +1,5 @@
 #pragma once
-// One poll of the head link, what the window's 10 ms timer runs: ask the port how much is
+// One poll of the head link, what the window runs as bytes arrive: ask the port how much is
 // waiting, read it, and feed it to the frame receiver.
 
 #include <memory>

@@ -26,6 +26,12 @@ PortDirectory systemPortDirectory() {
 QtSerialPort::QtSerialPort(PortDirectory directory, QObject* parent)
     : QObject(parent), directory_(std::move(directory)) {
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+    connect(&port_, &QSerialPort::readyRead, this, [this] {
+        if (!onInput_ || announcing_) return;
+        announcing_ = true;
+        onInput_();
+        announcing_ = false;
+    });
 }
 
 QtSerialPort::~QtSerialPort() {
@@ -132,7 +138,11 @@ bool QtSerialPort::hungUp() {
     pollfd p{static_cast<int>(port_.handle()), POLLIN, 0};
     if (::poll(&p, 1, 0) <= 0) return false;
     if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) return false;
-    closeOnError(QStringLiteral("%1: the device hung up").arg(device_));
+    const QString why = QStringLiteral("%1: the device hung up").arg(device_);
+    if (announcing_)
+        closeLater(why);
+    else
+        closeOnError(why);
     return true;
 }
 
@@ -183,17 +193,20 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
         error == QSerialPort::WriteError) {
         // Reported from inside QSerialPort's own notifier, which closing would delete under its
         // feet: close on the next turn of the event loop (a poll in between closes at once).
-        const QString why = port_.errorString();
-        const uint64_t generation = generation_;
-        QMetaObject::invokeMethod(
-            this,
-            [this, why, generation] {
-                if (generation == generation_) closeOnError(why);
-            },
-            Qt::QueuedConnection);
+        closeLater(port_.errorString());
     } else if (error == QSerialPort::TimeoutError) {
         port_.clearError(); // a zero-time wait that found nothing; not a fault
     }
+}
+
+void QtSerialPort::closeLater(const QString& why) {
+    const uint64_t generation = generation_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, why, generation] {
+            if (generation == generation_) closeOnError(why);
+        },
+        Qt::QueuedConnection);
 }
 
 void QtSerialPort::closeOnError(const QString& why) {

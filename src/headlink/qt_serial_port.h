@@ -27,6 +27,9 @@ public:
     bool isOpen() const override;
     LineSettings lineSettings() const override;
     int64_t bytesWaiting() override;
+    // Called inside QSerialPort's announcement; a hang-up a read meets there closes the port on the
+    // next turn of the event loop, since closing would delete the notifier that is announcing.
+    void setOnInput(std::function<void()> onInput) override { onInput_ = std::move(onInput); }
     int64_t read(char* data, int64_t maxSize) override;
     bool write(QByteArrayView bytes) override;
     void discardInput() override;
@@ -56,9 +59,12 @@ private:
     // Watches the descriptor for a hang-up: QSerialPort reads an end of file without reporting it
     // and would spin on the readable descriptor until the port is closed.
     QPointer<QSocketNotifier> hangupWatch_;
+    std::function<void()> onInput_;
     QString device_;
     QString error_;
     int errorCloses_ = 0;
     uint64_t generation_ = 0; // opens so far: a late error report must not close a newer port
     bool closing_ = false;
+    bool announcing_ = false; // inside onInput_
+    void closeLater(const QString& why);
 };

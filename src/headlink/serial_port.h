@@ -4,6 +4,7 @@
 // way on a desk, in tests and in the replay tool.
 
 #include <cstdint>
+#include <functional>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -50,6 +51,10 @@ public:
     // name against that list; use PortSearch rather than calling them.
     virtual void beginPortSearch() {}
     virtual void endPortSearch() {}
+
+    // A port that can tell calls onInput from the event loop each time bytes have arrived, so they
+    // are read at once instead of at the next poll; one that cannot (the in-memory port) is polled.
+    virtual void setOnInput(std::function<void()> onInput) { (void)onInput; }
 };
 
 // One port search: the machine's devices are listed once for all the names it tries.

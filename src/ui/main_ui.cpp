@@ -71,7 +71,8 @@ void MainUi::build(QMainWindow* w) {
     buildOverlays(w);
 
     Timer1 = build::timer(w, "Timer1", 1000, false);
-    Timer2 = build::timer(w, "Timer2", 10, true);
+    // Reception: bytes are read as the port announces them; the timer reads from ports that cannot.
+    Timer2 = build::timer(w, "Timer2", kPollMs, true);
     Timer3 = build::timer(w, "Timer3", 1000, true);
     Timer4 = build::timer(w, "Timer4", 1000, true);
 }

@@ -33,6 +33,9 @@ struct PagesUi {
 
 struct TimersUi {
     QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr;
+    // Timer2's period. A port that announces its bytes is read as they arrive; this poll is for one
+    // that cannot, and catches anything an announcement missed.
+    static constexpr int kPollMs = 100;
 };
 
 // What frames the pages: the scroll area, its content and the status bar.

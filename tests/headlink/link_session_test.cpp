@@ -174,6 +174,38 @@ TEST_F(LinkOverPty, TheWatchdogLosesAndRegainsTheHead) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// Reception as the running program has it: no test-driven polls, and a Timer2 that never ticks
+// within the test, so only the port's announcement can have read a frame.
+TEST_F(LinkOverPty, FramesAreReadAsTheyArriveWhileReceptionRuns) {
+    TFSkytorq& w = startWithHeadOn(QStringLiteral("COM1"));
+    w.ui.Timer2->start(3600 * 1000);
+    const auto eventsUntil = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return done();
+    };
+    head.write(measurementFrame(QStringLiteral("2")));
+    ASSERT_TRUE(eventsUntil([&] { return frames == 1; }));
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE1[0], 2.0);
+
+    // Paused (the TestRun panel stops Timer2): what arrives waits in the port.
+    w.testRun.TestRunClick();
+    ASSERT_FALSE(w.ui.Timer2->isActive());
+    head.write(measurementFrame(QStringLiteral("3")));
+    ASSERT_TRUE(eventsUntil([&] { return port.bytesWaiting() > 0; }));
+    QCoreApplication::processEvents(); // the announcement, had it been acted on
+    EXPECT_EQ(frames, 1);
+
+    w.testRun.TestRunClick();
+    w.ui.Timer2->start(3600 * 1000);
+    head.write(measurementFrame(QStringLiteral("4")));
+    ASSERT_TRUE(eventsUntil([&] { return frames == 3; }));
+    EXPECT_DOUBLE_EQ(w.bench.channels.MISURE1[0], 4.0);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(LinkOverPty, PowerTwiceSendsTheRelayCommandsAfterTheWarning) {
     TFSkytorq& w = startWithHeadOn(QStringLiteral("COM1"));
     // Written on the same line when the warning shows: the order on the master is the order of events.

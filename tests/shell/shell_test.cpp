@@ -70,7 +70,7 @@ TEST_F(Shell, TimersHaveTheirIntervalsAndStartStates) {
         int interval;
         bool active;
     } cases[] = {{w.ui.Timer1, 1000, false},
-                 {w.ui.Timer2, 10, true},
+                 {w.ui.Timer2, MainUi::kPollMs, true},
                  {w.ui.Timer3, 1000, true},
                  {w.ui.Timer4, 1000, true}};
     for (const auto& c : cases) {

@@ -49,7 +49,7 @@ protected:
     }
     void unlinkPort(const QString& name) { ::unlink(links.filePath(name).toLocal8Bit().constData()); }
 
-    // One 10 ms poll of the window, once input is there (or after at most 50 ms).
+    // One poll of the window, once input is there (or after at most 50 ms).
     void poll() {
         if (port.isOpen())
             port.waitForInput(50);
