@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QIcon>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include "app/real_services.h"
 #include "app/tfskytorq.h"
 #include "headlink/qt_serial_port.h"
 #include "server/qt_http_poster.h"
+#include "ui/widgets/panel_cache_style.h"
 
 int main(int argc, char** argv) {
 #ifdef Q_OS_LINUX
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
     // The pictures live in the static GUI library, whose resources the linker would otherwise drop.
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
+    // Whatever style the desktop or -style chose, with the line edits' panels painted once.
+    QApplication::setStyle(new PanelCacheStyle(QStyleFactory::create(QApplication::style()->name())));
     QApplication::setApplicationName(QStringLiteral("Skytorq"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/skytorq.png")));
 

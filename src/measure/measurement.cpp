@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -54,6 +55,11 @@ void Measurement::attach(QWidget* window) {
             // A value redrawn 25 times a second paints its own background, so what lies beneath it
             // (the compass, a group's frame) is not painted again each time.
             if (t.edit) t.edit->setAutoFillBackground(true);
+            // Numbers need no text shaping (no ligatures, no kerning between digits); the plain
+            // layout costs a fraction of it, and these texts are laid out at every change.
+            QFont font = w->font();
+            font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+            w->setFont(font);
         }
     }
     lastFrameMs_ = s_.clock->monotonicMs();
@@ -135,18 +141,18 @@ void Measurement::Interprete() {
     for (int i = 0; i < r.beepCount; ++i)
         s_.beeper->beep(r.beeps[static_cast<size_t>(i)].frequencyHz,
                         r.beeps[static_cast<size_t>(i)].durationMs);
-    ++framesSinceShown_;
-    if (timeToShow())
-        showLive();
-    else
-        lastFrames_->start(); // if the stream stops here, these frames are shown all the same
-    // A snapshot takes this frame's live texts at once, whether the live column shows them yet.
+    // A snapshot takes this frame's live texts, whether this frame is shown or a later one.
     // A loaded record keeps its nominal and maximum columns until the next test starts.
     if (bench_.test.MODE != 0) bench_.record.loadedShown = false;
     if (!bench_.record.loadedShown) {
         if (r.snapshotMax) snapshot(3);
         if (r.snapshotNom) snapshot(2);
     }
+    ++framesSinceShown_;
+    if (timeToShow())
+        showLive();
+    else
+        lastFrames_->start(); // if the stream stops here, these frames are shown all the same
     if (r.tpayload) middle_.tpayload->setText(*r.tpayload);
     if (r.addStorico && historyEvent) historyEvent(r.cause());
 }
@@ -190,6 +196,7 @@ void Measurement::showLive() {
     const measure::CycleResult& r = cycle_.result();
     cycle_.display().takeChanged([this](Slot slot, const QString& text) { write(slot, text); });
     writeUnshown();
+    showSnapshots();
     const int spintaColour = r.spintaNegative ? 1 : 0;
     if (spintaColour != spintaColour_) {
         spintaColour_ = spintaColour;
@@ -209,14 +216,24 @@ void Measurement::showLive() {
 }
 
 void Measurement::snapshot(int column) {
-    StringGrid& g = *middle_.SKMEASURES;
-    for (int row = 1; row <= 23; ++row) {
+    auto& texts = snapshots_[static_cast<size_t>(column - 2)];
+    for (int row = 1; row <= 23; ++row)
         // Row 17 is a spacer with no value of its own.
-        if (row == 17)
-            g.setCell(column, row, g.cell(1, row));
-        else
-            g.setCell(column, row, cycle_.display().text(measure::liveSlot(row)));
+        texts[static_cast<size_t>(row)] =
+            row == 17 ? middle_.SKMEASURES->cell(1, row) : cycle_.display().text(measure::liveSlot(row));
+    snapshotsPending_.set(static_cast<size_t>(column - 2));
+}
+
+void Measurement::showSnapshots() {
+    // A record loaded since keeps its own columns.
+    if (bench_.record.loadedShown) snapshotsPending_.reset();
+    for (int column = 2; column <= 3; ++column) {
+        if (!snapshotsPending_.test(static_cast<size_t>(column - 2))) continue;
+        const auto& texts = snapshots_[static_cast<size_t>(column - 2)];
+        for (int row = 1; row <= 23; ++row)
+            middle_.SKMEASURES->setCell(column, row, texts[static_cast<size_t>(row)]);
     }
+    snapshotsPending_.reset();
 }
 
 void Measurement::write(Slot slot, const QString& text) {
@@ -297,6 +314,7 @@ void Measurement::frz2Click() {
 }
 
 void Measurement::frz3Click() {
+    snapshotsPending_.reset(); // taken before the columns were cleaned
     measure::frz3Click(*middle_.SKMEASURES);
 }
 

@@ -91,8 +91,10 @@ private:
     bool timeToShow() const;
     // The live texts, the thrust colour and the markers of the last cycle into the controls.
     void showLive();
-    // The live column of this frame into the "Nom." (2) or "Max" (3) column.
+    // The live column of this frame, kept for the "Nom." (2) or "Max" (3) column; the next showing
+    // writes it, so a frame that sets a new maximum costs no paint of its own.
     void snapshot(int column);
+    void showSnapshots();
     void write(measure::Slot slot, const QString& text);
     // The texts that changed while their control was on a page not shown, into the controls that
     // are shown now (all of them, or those of `appeared`).
@@ -128,6 +130,8 @@ private:
     int spintaColour_ = -1; // 0 blue, 1 red
     measure::CellAlarm shownAlarm_;
     std::array<QString, 4> shownCellText_;
+    std::array<std::array<QString, 24>, 2> snapshots_; // "Nom." and "Max", rows 1..23
+    std::bitset<2> snapshotsPending_;
     bool alarmShownOnce_ = false;
 
     // Controls the colour scheme paints, looked up once.

@@ -291,15 +291,17 @@ TEST_F(MeasurementWindow, AtTheFullLineRateTextsAreShownAtMost25TimesASecond) {
     EXPECT_EQ(live(1), "11,0");
     EXPECT_EQ(w.ui.DisplayVolt->text(), "11,0");
 
-    // A snapshot takes the frame just measured at once; the live column follows at its turn.
-    r.currentCount = 30000; // a new maximum
+    // A snapshot keeps the frame that set it, and reaches the grid with the next showing.
+    r.currentCount = 30000; // a new maximum, between two showings
     feedAt90(r);
-    EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "30,0");
-    EXPECT_EQ(w.ui.SKMEASURES->cell(3, 1), "11,0");
     EXPECT_EQ(live(2), "20,0");
+    EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "20,0");
+    r.currentCount = 25000;
     for (int frame = 2; frame <= 4; ++frame)
         feedAt90(r);
-    EXPECT_EQ(live(2), "30,0");
+    EXPECT_EQ(live(2), "25,0");
+    EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "30,0");
+    EXPECT_EQ(w.ui.SKMEASURES->cell(3, 1), "11,0");
 
     // When the stream stops between two turns, the last frame is shown after a moment.
     r.voltCount = 11500;
@@ -353,6 +355,30 @@ TEST_F(MeasurementWindow, AFieldThatIsNotANumberIsReportedOnceAndTheCycleGoesOn)
     w.ui.RaggioBanco->setText("500");
     feed(Reading{});
     EXPECT_EQ(w.ui.StatusBar1->panelText(3), "Impostare correttamente la geometria del banco");
+}
+
+// A snapshot waiting for its showing belongs to the columns as they were when it was taken.
+TEST_F(MeasurementWindow, ASnapshotTakenBeforeACleanOrARecordLoadNeverLandsAfterIt) {
+    TFSkytorq& w = startBench();
+    feed(Reading{});
+    w.bench.link.CSPEED = 90;
+    const auto feedAt = [&](int64_t ms, const Reading& reading) {
+        ts.clock.monotonic += ms;
+        feed(reading);
+    };
+    Reading r;
+    r.currentCount = 30000; // a new maximum, between two showings
+    feedAt(11, r);
+    QTest::mouseClick(w.ui.frz3, Qt::LeftButton); // Clean
+    feedAt(40, Reading{});
+    EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "");
+
+    r.currentCount = 40000;
+    feedAt(11, r);
+    w.ui.SKMEASURES->setCell(3, 2, "16,0"); // a record's maximum, as its load leaves it
+    w.bench.record.loadedShown = true;
+    feedAt(40, Reading{});
+    EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "16,0");
 }
 
 TEST_F(MeasurementWindow, OneHistoryRowPerCycleWhileTheTestRuns) {

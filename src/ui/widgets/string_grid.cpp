@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include "ui/widgets/grid_cell_delegate.h"
+
 StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows, QWidget* parent)
     : QTableWidget(rowCount, colCount, parent), fixedCols_(fixedCols), fixedRows_(fixedRows) {
     horizontalHeader()->hide();
@@ -12,6 +14,7 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows,
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    setItemDelegate(new GridCellDelegate(this));
     ensureItems();
 }
 
