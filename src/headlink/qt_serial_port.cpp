@@ -75,7 +75,9 @@ bool QtSerialPort::open(const QString& name) {
     }
     port_.clearError();
     ++generation_;
-    hangupWatch_ = new QSocketNotifier(static_cast<qintptr>(port_.handle()), QSocketNotifier::Read, this);
+    // An exception watch wakes on a hang-up or an error only, not on every frame as a read watch would.
+    hangupWatch_ =
+        new QSocketNotifier(static_cast<qintptr>(port_.handle()), QSocketNotifier::Exception, this);
     connect(hangupWatch_, &QSocketNotifier::activated, this, [this] { hungUp(); });
     return true;
 }
@@ -138,16 +140,15 @@ bool QtSerialPort::hungUp() {
     pollfd p{static_cast<int>(port_.handle()), POLLIN, 0};
     if (::poll(&p, 1, 0) <= 0) return false;
     if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) return false;
-    const QString why = QStringLiteral("%1: the device hung up").arg(device_);
-    if (announcing_)
-        closeLater(why);
-    else
-        closeOnError(why);
+    closeOnError(QStringLiteral("%1: the device hung up").arg(device_));
     return true;
 }
 
 int64_t QtSerialPort::bytesWaiting() {
-    if (!port_.isOpen() || hungUp()) return 0;
+    if (!port_.isOpen()) return 0;
+    // Announced bytes have just been taken from the system, the line alive: no need to ask it.
+    if (announcing_) return port_.bytesAvailable();
+    if (hungUp()) return 0;
     return port_.bytesAvailable() + systemQueue();
 }
 

@@ -27,8 +27,8 @@ public:
     bool isOpen() const override;
     LineSettings lineSettings() const override;
     int64_t bytesWaiting() override;
-    // Called inside QSerialPort's announcement; a hang-up a read meets there closes the port on the
-    // next turn of the event loop, since closing would delete the notifier that is announcing.
+    // Called inside QSerialPort's announcement, where the port is not closed (that would delete
+    // the notifier that is announcing): an error met there closes it on the next turn of the loop.
     void setOnInput(std::function<void()> onInput) override { onInput_ = std::move(onInput); }
     int64_t read(char* data, int64_t maxSize) override;
     bool write(QByteArrayView bytes) override;
