@@ -1,5 +1,7 @@
 #include "common/phrase.h"
 
+#include <cstring>
+
 #include "common/conversions.h"
 
 Phrase::Value Phrase::Value::name(const char* italian) {
@@ -36,4 +38,19 @@ QString Phrase::in(const std::function<QString(const char*)>& text, const Region
 
 QString Phrase::italian() const {
     return in([](const char* s) { return QString::fromUtf8(s); }, Regional::italian());
+}
+
+namespace {
+bool sameText(const char* a, const char* b) {
+    return a == b || (a && b && std::strcmp(a, b) == 0);
+}
+} // namespace
+
+bool Phrase::Value::operator==(const Value& o) const {
+    return isNumber_ == o.isNumber_ && (isNumber_ ? number_ == o.number_ : true) &&
+           sameText(name_, o.name_) && text_ == o.text_;
+}
+
+bool Phrase::operator==(const Phrase& o) const {
+    return sameText(source_, o.source_) && values_ == o.values_;
 }

@@ -23,6 +23,8 @@ public:
         static Value name(const char* italian);
         static Value number(double v);
 
+        bool operator==(const Value& o) const;
+
     private:
         friend class Phrase;
         Value() = default;
@@ -43,7 +45,8 @@ public:
     QString in(const std::function<QString(const char*)>& text, const Regional& numbers) const;
     QString italian() const;
 
-    bool operator==(const Phrase& o) const { return italian() == o.italian(); }
+    // The same text with the same values (said again, it reads the same).
+    bool operator==(const Phrase& o) const;
 
 private:
     const char* source_ = nullptr;

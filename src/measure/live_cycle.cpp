@@ -11,7 +11,7 @@ namespace {
 
 // Not in the translation files: every language shows it in Italian, as it always did.
 Phrase geometryWarning() {
-    return Phrase("Impostare correttamente la geometria del banco");
+    return Phrase(QT_TRANSLATE_NOOP("Skytorq", "Impostare correttamente la geometria del banco"));
 }
 
 } // namespace

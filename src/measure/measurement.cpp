@@ -136,7 +136,13 @@ void Measurement::Interprete() {
         if (relaySwitched) relaySwitched();
     }
     showAlarm(r);
-    if (r.status3) frame_.StatusBar1->setPanelText(3, Captions::translated(*r.status3));
+    if (r.status3) {
+        // A warning said every frame is translated once, not 90 times a second.
+        if (!status3_ || !(status3_->phrase == *r.status3) ||
+            status3_->language != Captions::languageChanges())
+            status3_ = Status3{*r.status3, Captions::translated(*r.status3), Captions::languageChanges()};
+        frame_.StatusBar1->setPanelText(3, status3_->text);
+    }
     if (r.gridColoursChanged) repaintGrid();
     for (int i = 0; i < r.beepCount; ++i)
         s_.beeper->beep(r.beeps[static_cast<size_t>(i)].frequencyHz,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QCoreApplication>
 #include <QString>
 #include <vector>
@@ -132,6 +133,12 @@ private:
     std::array<QString, 4> shownCellText_;
     std::array<std::array<QString, 24>, 2> snapshots_; // "Nom." and "Max", rows 1..23
     std::bitset<2> snapshotsPending_;
+    struct Status3 {
+        Phrase phrase;
+        QString text;
+        int language = 0;
+    };
+    std::optional<Status3> status3_; // the bar's third panel's warning, translated
     bool alarmShownOnce_ = false;
 
     // Controls the colour scheme paints, looked up once.

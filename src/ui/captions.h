@@ -27,6 +27,10 @@ public:
     // A core library's phrase in the installed language, its numbers written as that language
     // writes them.
     static QString translated(const Phrase& phrase);
+    // Counts the language changes, so that a translation kept for a text said again and again
+    // (a warning every frame) is known to be stale; Languages tells of each change.
+    static int languageChanges() { return languageChanges_; }
+    static void languageChanged() { ++languageChanges_; }
     // The Italian text of a caption with two meanings, marked with QT_TRANSLATE_NOOP3 so that
     // lupdate files it under the control's name: italianOf(QT_TRANSLATE_NOOP3(context, "Data", "LinkData")).
     struct TwoMeanings {
@@ -44,6 +48,7 @@ public:
     QStringList sources() const;
 
 private:
+    static inline int languageChanges_ = 0;
     struct Entry {
         QPointer<QObject> owner;
         std::function<QString()> get;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLocale>
 
+#include "ui/captions.h"
+
 namespace {
 const QString folder = QStringLiteral(":/i18n");
 QString fileOf(const QString& code) {
@@ -36,6 +38,7 @@ QString Languages::nativeName(int index) const {
 
 bool Languages::install(int index) {
     if (!has(index)) return false;
+    Captions::languageChanged();
     if (translator_) {
         QCoreApplication::removeTranslator(translator_.get());
         translator_.reset();

@@ -46,3 +46,29 @@ TEST(Phrase, NamesAreTranslatedWithTheTextAndNumbersTakeTheSeparator) {
     EXPECT_EQ(Phrase("%1 %2", {Phrase::Value::number(-32768), Phrase::Value::number(0.001)}).italian(),
               QStringLiteral("-32768 0,001"));
 }
+
+// A phrase said again equals the one before, so its translation can be kept; any difference in
+// the text or a value is another phrase.
+TEST(Phrase, APhraseSaidAgainIsTheSame) {
+    const Phrase said("Campo %1: %2", {Phrase::Value::name("Braccio"), Phrase::Value::number(2.5)});
+    const std::string copy = "Campo %1: %2"; // the same text at another address
+    EXPECT_EQ(said, Phrase(copy.c_str(), {Phrase::Value::name("Braccio"), Phrase::Value::number(2.5)}));
+    const struct {
+        const char* name;
+        Phrase other;
+    } differences[] = {
+        {"another text",
+         Phrase("Valore %1: %2", {Phrase::Value::name("Braccio"), Phrase::Value::number(2.5)})},
+        {"another name", Phrase("Campo %1: %2", {Phrase::Value::name("Peso"), Phrase::Value::number(2.5)})},
+        {"another number",
+         Phrase("Campo %1: %2", {Phrase::Value::name("Braccio"), Phrase::Value::number(2.25)})},
+        {"a text for the name",
+         Phrase("Campo %1: %2", {QStringLiteral("Braccio"), Phrase::Value::number(2.5)})},
+        {"a value less", Phrase("Campo %1: %2", {Phrase::Value::name("Braccio")})},
+        {"no phrase", Phrase()},
+    };
+    for (const auto& d : differences) {
+        SCOPED_TRACE(d.name);
+        EXPECT_FALSE(said == d.other);
+    }
+}

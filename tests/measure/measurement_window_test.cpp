@@ -355,6 +355,13 @@ TEST_F(MeasurementWindow, AFieldThatIsNotANumberIsReportedOnceAndTheCycleGoesOn)
     w.ui.RaggioBanco->setText("500");
     feed(Reading{});
     EXPECT_EQ(w.ui.StatusBar1->panelText(3), "Impostare correttamente la geometria del banco");
+    // In the language of the moment, though the same warning was translated before.
+    w.Lingua(1);
+    feed(Reading{});
+    EXPECT_EQ(w.ui.StatusBar1->panelText(3), "Set the bench geometry correctly");
+    w.Lingua(0);
+    feed(Reading{});
+    EXPECT_EQ(w.ui.StatusBar1->panelText(3), "Impostare correttamente la geometria del banco");
 }
 
 // A snapshot waiting for its showing belongs to the columns as they were when it was taken.
