@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 
@@ -87,9 +88,7 @@ void TFSkytorq::start() {
     guarded(s_.dialogs, [this] { FormCreate(); })();
 }
 
-TFSkytorq::~TFSkytorq() {
-    s_.serial->setOnInput({});
-}
+TFSkytorq::~TFSkytorq() = default;
 
 template <class F> void TFSkytorq::onAction(QAction* a, F f) {
     connect(a, &QAction::triggered, this, guarded(s_.dialogs, std::move(f)));
@@ -336,9 +335,13 @@ void TFSkytorq::wire() {
     // Timer2's own ticks read from a port that cannot announce. At 90 frames a second this is
     // half the wake-ups of a 10 ms poll, and no frame waits for a tick.
     onTimer(ui.Timer2, [this] { headLink.Timer2Timer(); });
-    s_.serial->setOnInput(guarded(s_.dialogs, [this] {
-        if (ui.Timer2->isActive()) headLink.Timer2Timer();
-    }));
+    // The port may outlive this window (a test's port, a new window on it).
+    s_.serial->setOnInput([alive = QPointer<TFSkytorq>(this), poll = guarded(s_.dialogs, [this] {
+                                                                  if (ui.Timer2->isActive())
+                                                                      headLink.Timer2Timer();
+                                                              })] {
+        if (alive) poll();
+    });
     onTimer(ui.Timer3, [this] { headLink.Timer3Timer(); });
     onTimer(ui.Timer4, [this] {
         testRun.Timer4Timer();

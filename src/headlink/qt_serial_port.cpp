@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSerialPortInfo>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -26,11 +27,20 @@ PortDirectory systemPortDirectory() {
 QtSerialPort::QtSerialPort(PortDirectory directory, QObject* parent)
     : QObject(parent), directory_(std::move(directory)) {
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+    // Not inside QSerialPort's notification: what the read leads to may open a box (a nested event
+    // loop) or close the port, which deletes the notifier. One call per burst of announcements.
     connect(&port_, &QSerialPort::readyRead, this, [this] {
-        if (!onInput_ || announcing_) return;
-        announcing_ = true;
-        onInput_();
-        announcing_ = false;
+        if (!onInput_ || inputQueued_) return;
+        inputQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                inputQueued_ = false;
+                if (!onInput_ || !port_.isOpen()) return;
+                const QScopedValueRollback<bool> announced(announced_, true);
+                onInput_();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -75,7 +85,8 @@ bool QtSerialPort::open(const QString& name) {
     }
     port_.clearError();
     ++generation_;
-    // An exception watch wakes on a hang-up or an error only, not on every frame as a read watch would.
+    // An exception watch wakes on an error condition only, not on every frame as a read watch
+    // would; a hung-up terminal reports one (POLLERR with POLLHUP).
     hangupWatch_ =
         new QSocketNotifier(static_cast<qintptr>(port_.handle()), QSocketNotifier::Exception, this);
     connect(hangupWatch_, &QSocketNotifier::activated, this, [this] { hungUp(); });
@@ -146,8 +157,9 @@ bool QtSerialPort::hungUp() {
 
 int64_t QtSerialPort::bytesWaiting() {
     if (!port_.isOpen()) return 0;
-    // Announced bytes have just been taken from the system, the line alive: no need to ask it.
-    if (announcing_) return port_.bytesAvailable();
+    // Announced bytes were just taken from the system, the line alive: no need to ask it (bytes
+    // since then are announced again, a hang-up is the watch's).
+    if (announced_) return port_.bytesAvailable();
     if (hungUp()) return 0;
     return port_.bytesAvailable() + systemQueue();
 }

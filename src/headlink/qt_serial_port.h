@@ -27,8 +27,7 @@ public:
     bool isOpen() const override;
     LineSettings lineSettings() const override;
     int64_t bytesWaiting() override;
-    // Called inside QSerialPort's announcement, where the port is not closed (that would delete
-    // the notifier that is announcing): an error met there closes it on the next turn of the loop.
+    // Called on the turn of the event loop after QSerialPort announced bytes.
     void setOnInput(std::function<void()> onInput) override { onInput_ = std::move(onInput); }
     int64_t read(char* data, int64_t maxSize) override;
     bool write(QByteArrayView bytes) override;
@@ -65,6 +64,7 @@ private:
     int errorCloses_ = 0;
     uint64_t generation_ = 0; // opens so far: a late error report must not close a newer port
     bool closing_ = false;
-    bool announcing_ = false; // inside onInput_
+    bool inputQueued_ = false; // an announcement waits for its call of onInput_
+    bool announced_ = false;   // inside that call
     void closeLater(const QString& why);
 };

@@ -2604,9 +2604,5 @@ Certificati: %5</source>
         <source>Massima forza sensore (ForzaStrainGauge): %1 è fuori dall&apos;intervallo 0..%2 della testa: i parametri della testa non sono stati aggiornati</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Impostare correttamente la geometria del banco</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 </TS>

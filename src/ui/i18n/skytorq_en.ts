@@ -2614,9 +2614,5 @@ Certificates: %5</translation>
         <source>Massima forza sensore (ForzaStrainGauge): %1 è fuori dall&apos;intervallo 0..%2 della testa: i parametri della testa non sono stati aggiornati</source>
         <translation>Maximum strain gauge force (ForzaStrainGauge): %1 is outside the range 0..%2 of the head: the head parameters were not updated</translation>
     </message>
-    <message>
-        <source>Impostare correttamente la geometria del banco</source>
-        <translation>Set the bench geometry correctly</translation>
-    </message>
 </context>
 </TS>
