@@ -9,9 +9,9 @@ namespace measure {
 
 namespace {
 
-// Not in the translation files: every language shows it in Italian, as it always did.
+// Not in the translation files: it has no English text, every language shows it in Italian.
 Phrase geometryWarning() {
-    return Phrase(QT_TRANSLATE_NOOP("Skytorq", "Impostare correttamente la geometria del banco"));
+    return Phrase("Impostare correttamente la geometria del banco");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "bench/bench_engine.h"
@@ -55,8 +56,8 @@ void Measurement::attach(QWidget* window) {
             // A value redrawn 25 times a second paints its own background, so what lies beneath it
             // (the compass, a group's frame) is not painted again each time.
             if (t.edit) t.edit->setAutoFillBackground(true);
-            // Numbers need no text shaping (no ligatures, no kerning between digits); the plain
-            // layout costs a fraction of it, and these texts are laid out at every change.
+            // Numbers and short captions need no text shaping (no ligatures; kerning is cosmetic in
+            // Latin script); the plain layout costs a fraction of it, at every change.
             QFont font = w->font();
             font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
             w->setFont(font);
@@ -85,6 +86,8 @@ void Measurement::attach(QWidget* window) {
     find(c.textGrids, scheme_.textGrids);
 
     middle_.SKMEASURES->setItemDelegate(new MeasuresDelegate(bench_.measure.cellColours, middle_.SKMEASURES));
+    QObject::connect(middle_.SKMEASURES, &QTableWidget::itemChanged, window,
+                     [this](const QTableWidgetItem* item) { columnWritten(item->column()); });
     // The alarm banner: white on red, whatever the scheme.
     for (Panel* p : {overlays_.showerr, overlays_.showerr1}) {
         QPalette pal = p->palette();
@@ -231,8 +234,7 @@ void Measurement::snapshot(int column) {
 }
 
 void Measurement::showSnapshots() {
-    // A record loaded since keeps its own columns.
-    if (bench_.record.loadedShown) snapshotsPending_.reset();
+    const QScopedValueRollback<bool> writing(writingSnapshots_, true);
     for (int column = 2; column <= 3; ++column) {
         if (!snapshotsPending_.test(static_cast<size_t>(column - 2))) continue;
         const auto& texts = snapshots_[static_cast<size_t>(column - 2)];
@@ -240,6 +242,13 @@ void Measurement::showSnapshots() {
             middle_.SKMEASURES->setCell(column, row, texts[static_cast<size_t>(row)]);
     }
     snapshotsPending_.reset();
+}
+
+void Measurement::columnWritten(int column) {
+    // Whoever wrote it (Clean, Start, a tare, new work, a record loaded) wrote it after the
+    // snapshot was taken: the snapshot is older than what the column now holds.
+    if (!writingSnapshots_ && (column == 2 || column == 3))
+        snapshotsPending_.reset(static_cast<size_t>(column - 2));
 }
 
 void Measurement::write(Slot slot, const QString& text) {
@@ -320,7 +329,6 @@ void Measurement::frz2Click() {
 }
 
 void Measurement::frz3Click() {
-    snapshotsPending_.reset(); // taken before the columns were cleaned
     measure::frz3Click(*middle_.SKMEASURES);
 }
 

@@ -96,6 +96,8 @@ private:
     // writes it, so a frame that sets a new maximum costs no paint of its own.
     void snapshot(int column);
     void showSnapshots();
+    // A cell of the grid changed: a snapshot still waiting for that column is dropped.
+    void columnWritten(int column);
     void write(measure::Slot slot, const QString& text);
     // The texts that changed while their control was on a page not shown, into the controls that
     // are shown now (all of them, or those of `appeared`).
@@ -133,6 +135,7 @@ private:
     std::array<QString, 4> shownCellText_;
     std::array<std::array<QString, 24>, 2> snapshots_; // "Nom." and "Max", rows 1..23
     std::bitset<2> snapshotsPending_;
+    bool writingSnapshots_ = false;
     struct Status3 {
         Phrase phrase;
         QString text;

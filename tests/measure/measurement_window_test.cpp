@@ -355,17 +355,24 @@ TEST_F(MeasurementWindow, AFieldThatIsNotANumberIsReportedOnceAndTheCycleGoesOn)
     w.ui.RaggioBanco->setText("500");
     feed(Reading{});
     EXPECT_EQ(w.ui.StatusBar1->panelText(3), "Impostare correttamente la geometria del banco");
-    // In the language of the moment, though the same warning was translated before.
+    w.ui.RaggioBanco->setText("330");
+
+    // A report said again after a language switch is said in the new language.
+    const QString k = w.ui.kmolla->text();
+    w.ui.kmolla->setText("abc");
+    feed(Reading{});
+    EXPECT_EQ(w.ui.StatusBar1->panelText(3), "Campo K molla: \"abc\" non è un numero, si usa 0");
+    w.ui.kmolla->setText(k);
+    feed(Reading{});
     w.Lingua(1);
+    w.ui.kmolla->setText("abc");
     feed(Reading{});
-    EXPECT_EQ(w.ui.StatusBar1->panelText(3), "Set the bench geometry correctly");
+    EXPECT_EQ(w.ui.StatusBar1->panelText(3), "Field Spring K: \"abc\" is not a number, 0 is used");
     w.Lingua(0);
-    feed(Reading{});
-    EXPECT_EQ(w.ui.StatusBar1->panelText(3), "Impostare correttamente la geometria del banco");
 }
 
 // A snapshot waiting for its showing belongs to the columns as they were when it was taken.
-TEST_F(MeasurementWindow, ASnapshotTakenBeforeACleanOrARecordLoadNeverLandsAfterIt) {
+TEST_F(MeasurementWindow, ASnapshotTakenBeforeItsColumnIsWrittenNeverLandsAfterIt) {
     TFSkytorq& w = startBench();
     feed(Reading{});
     w.bench.link.CSPEED = 90;
@@ -379,6 +386,12 @@ TEST_F(MeasurementWindow, ASnapshotTakenBeforeACleanOrARecordLoadNeverLandsAfter
     QTest::mouseClick(w.ui.frz3, Qt::LeftButton); // Clean
     feedAt(40, Reading{});
     EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "");
+
+    r.currentCount = 35000;
+    feedAt(11, r);
+    w.record.MenuNewWorkClick(); // clears the columns and the maxima
+    feedAt(40, Reading{});
+    EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "20,0") << "the new work's first maximum, not 35 A from before";
 
     r.currentCount = 40000;
     feedAt(11, r);
