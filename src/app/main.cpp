@@ -27,8 +27,10 @@ int main(int argc, char** argv) {
     // The pictures live in the static GUI library, whose resources the linker would otherwise drop.
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
-    // Whatever style the desktop or -style chose, with the line edits' panels painted once.
-    QApplication::setStyle(new PanelCacheStyle(QStyleFactory::create(QApplication::style()->name())));
+    // Fusion (what a desktop without its own Qt style gets) with the line edits' panels painted
+    // once; another style chosen by the desktop or -style draws as it does.
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+        QApplication::setStyle(new PanelCacheStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setApplicationName(QStringLiteral("Skytorq"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/skytorq.png")));
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/panel_cache_style.h"
 
+#include <cmath>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
@@ -18,14 +19,15 @@ size_t qHash(const PanelCacheStyle::Key& k, size_t seed) noexcept {
 void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    // A copy at a fractional pixel ratio would be scaled, and blurred.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const bool cacheable = frame && (element == PE_PanelLineEdit || element == PE_FrameLineEdit) &&
                            !option->rect.isEmpty() && option->rect.width() <= 4096 &&
-                           option->rect.height() <= 1024 && painter->device();
+                           option->rect.height() <= 1024 && painter->device() && ratio == std::floor(ratio);
     if (!cacheable) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const qreal ratio = painter->device()->devicePixelRatioF();
     const Key key{int(element),
                   option->rect.width(),
                   option->rect.height(),
