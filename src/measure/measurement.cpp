@@ -216,12 +216,13 @@ void Measurement::showLive() {
             p.setColor(group, QPalette::Text, r.spintaNegative ? Qt::red : Qt::blue);
         e->setPalette(p);
     }
-    const std::pair<QWidget*, measure::Marker> markers[] = {
-        {left_.bolla, r.bolla}, {left_.bolla2, r.bolla2}, {baricentro_.bolla1, r.bolla1}};
+    const std::pair<QWidget*, measure::Marker> markers[] = {{left_.bolla, r.bolla}, {left_.bolla2, r.bolla2}};
     for (const auto& [w, m] : markers) {
         const QPoint at(m.left, m.top);
         if (w->pos() != at) w->move(at);
     }
+    // The rose is drawn at the page's scale; it places its marker itself.
+    baricentro_.rosa->placeMarker(QPoint(r.bolla1.left, r.bolla1.top));
 }
 
 void Measurement::snapshot(int column) {

@@ -82,7 +82,8 @@ void DisplayOptions::VistaRidottaClick() {
     middle->setVisible(next != 1);
     ui_.PageControl1->setVisible(next != 2);
     const int width = next == 0 ? MainUi::designWidth : next == 1 ? 870 : 764;
-    ui_.content->setMinimumWidth(width);
+    // The full layout has no minimum of its own: its columns and pages fit a laptop's screen.
+    ui_.content->setMinimumWidth(next == 0 ? 0 : width);
     QFont f = ui_.PannelloAttesa->font();
     f.setPixelSize(next == 0 ? 23 : 15);
     ui_.PannelloAttesa->setFont(f);

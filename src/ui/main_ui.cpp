@@ -1,6 +1,6 @@
 #include "ui/main_ui.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 
 namespace {
 QWidget* addPage(QTabWidget* tabs, const char* name, const QString& caption) {
@@ -8,6 +8,22 @@ QWidget* addPage(QTabWidget* tabs, const char* name, const QString& caption) {
     page->setObjectName(QString::fromLatin1(name));
     tabs->addTab(page, caption);
     return page;
+}
+
+// A page taller than the space left to it scrolls within itself, so that the live columns beside
+// it never move; its blocks are laid in the returned body.
+QWidget* scrolled(QWidget* page) {
+    auto* frame = new QVBoxLayout(page);
+    frame->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QScrollArea(page);
+    area->setObjectName(page->objectName() + QLatin1String("Scroll"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    body->setObjectName(page->objectName() + QLatin1String("Body"));
+    area->setWidget(body);
+    frame->addWidget(area);
+    return body;
 }
 } // namespace
 
@@ -20,7 +36,7 @@ void MainUi::build(QMainWindow* w) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     content = build::named(new QWidget, "content");
-    content->setMinimumSize(designWidth, designHeight - 60);
+    // No minimum of its own: the columns' and pages' minimums decide when the window must scroll.
     scroll->setWidget(content);
     w->setCentralWidget(scroll);
 
@@ -54,15 +70,15 @@ void MainUi::build(QMainWindow* w) {
     TabSheet1 =
         addPage(PageControl1, "TabSheet1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Calibrazione")));
     buildBaricentroPage(TabSheet6);
-    buildDatiPage(TabSheet5);
+    buildDatiPage(scrolled(TabSheet5));
     buildMisurePage(TabSheet4);
     buildGraficiPage(TabSheet7);
-    buildSettingsPage(TabSetting);
-    buildAdcPage(TabSheet2);
-    buildLinkPage(TabSheet9);
+    buildSettingsPage(scrolled(TabSetting));
+    buildAdcPage(scrolled(TabSheet2));
+    buildLinkPage(scrolled(TabSheet9));
     buildTextPage(text1);
     buildLogBookPage(TabSheet3);
-    buildCalibrazionePage(TabSheet1);
+    buildCalibrazionePage(scrolled(TabSheet1));
 
     StatusBar1 = build::named(new StatusBar({100, 400, 450, 50}, w), "StatusBar1");
     w->setStatusBar(StatusBar1);

@@ -4,12 +4,13 @@
 #include <QGridLayout>
 
 #include "ui/art/compass_rose.h"
+#include "ui/art/rose_view.h"
 
 namespace {
 
 constexpr int markerSize = 18;
 
-// Large read-only display; it sits in a corner of the rose, outside the outer ring.
+// Large read-only display; it sits in a corner of the page, outside the rose's outer ring.
 LabeledEdit* display(QWidget* parent, const char* name, const QString& caption, Qt::Alignment corner) {
     LabeledEdit* e = build::edit(parent, name, caption, QString(), LabeledEdit::LabelAt::Above);
     e->setReadOnly(true);
@@ -35,14 +36,12 @@ void BaricentroPageUi::buildBaricentroPage(QWidget* page) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
 
-    rosa = build::label(page, "rosa", QString());
-    rosa->setPixmap(QPixmap::fromImage(art::compassRose()));
-    rosa->setFixedSize(art::CompassRose::size);
-
-    // At rest the marker's centre is the rose's centre; it moves 1 px per gf, at most 400.
+    rosa = build::named(new RoseView(page), "rosa");
+    // At rest the marker's centre is the rose's centre; it moves 1 px of the rose per gf, at most 400.
     bolla1 = build::shape(rosa, "bolla1", Shape::Kind::Circle, QColor(0xe0, 0x20, 0x20));
-    bolla1->setGeometry(art::CompassRose::centre.x() - markerSize / 2,
-                        art::CompassRose::centre.y() - markerSize / 2, markerSize, markerSize);
+    bolla1->resize(markerSize, markerSize);
+    rosa->setMarker(bolla1);
+    rosa->placeMarker(art::CompassRose::centre - QPoint(markerSize / 2, markerSize / 2));
     bolla1->setToolTip(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Baricentro delle masse")));
 
     DisplaySpinta = display(rosa, "DisplaySpinta",
@@ -77,9 +76,8 @@ void BaricentroPageUi::buildBaricentroPage(QWidget* page) {
     GroupBox1->setFixedWidth(90);
     GroupBox1->hide();
 
-    // On screens larger than the design the rose stays in the middle of the page.
-    row->addStretch(1);
-    row->addWidget(rosa, 0, Qt::AlignTop);
+    // The rose takes the page and draws itself centred, as large as the page allows; the displays
+    // keep the page's corners.
+    row->addWidget(rosa, 1);
     row->addWidget(GroupBox1, 0, Qt::AlignTop);
-    row->addStretch(1);
 }

@@ -143,7 +143,13 @@ void buildArmCells(CalibrazionePageUi& ui, QWidget* page) {
     g->verticalHeader()->setMinimumSectionSize(rowHeight);
     g->verticalHeader()->setDefaultSectionSize(rowHeight);
     g->setFixedSize(78 + 4 * 70 + 2 * g->frameWidth(), 13 * rowHeight + 2 * g->frameWidth());
-    row->addWidget(g, 0, Qt::AlignTop);
+    // The procedure's steps go under the table where the page is narrow.
+    auto* blocks = build::named(new Columns(ui.GroupBox6), "CalibrazioneCelle");
+    blocks->setSpacing(10);
+    row->addWidget(blocks);
+    auto* table = new QHBoxLayout;
+    table->setSpacing(10);
+    table->addWidget(g, 0, Qt::AlignTop);
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
@@ -167,7 +173,8 @@ void buildArmCells(CalibrazionePageUi& ui, QWidget* page) {
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(ui.DataCalCelle);
-    row->addLayout(buttons);
+    table->addLayout(buttons);
+    blocks->addLayout(table);
 
     ui.ListBox1 = build::named(new QListWidget(ui.GroupBox6), "ListBox1");
     ui.ListBox1->addItems(steps);
@@ -175,7 +182,8 @@ void buildArmCells(CalibrazionePageUi& ui, QWidget* page) {
     ui.ListBox1->setAccessibleName(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Procedura di calibrazione")));
     ui.ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui.ListBox1->setFixedHeight(g->height());
-    row->addWidget(ui.ListBox1, 1);
+    ui.ListBox1->setMinimumWidth(320);
+    blocks->addWidget(ui.ListBox1, 1);
 }
 
 void buildLowerCell(CalibrazionePageUi& ui, QWidget* page) {
@@ -335,12 +343,17 @@ void CalibrazionePageUi::buildCalibrazionePage(QWidget* page) {
     buildLowerCell(*this, page);
     buildCurrent(*this, page);
     buildVoltage(*this, page);
-    grid->addWidget(GroupBox6, 0, 0, 1, 2);
-    grid->addWidget(GroupBox7, 1, 0);
-    grid->addWidget(GroupBox9, 1, 1);
-    grid->addWidget(GroupBox8, 2, 0);
-    grid->addWidget(buildRecoveryAndSave(*this, page), 2, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    // Two blocks a row; one under the other where the page is narrow.
+    auto* sensors = build::named(new Columns(page), "CalibrazioneSensori");
+    sensors->setSpacing(10);
+    sensors->addWidget(GroupBox7, 1);
+    sensors->addWidget(GroupBox9, 1);
+    auto* voltage = build::named(new Columns(page), "CalibrazioneTensione");
+    voltage->setSpacing(10);
+    voltage->addWidget(GroupBox8, 1);
+    voltage->addWidget(buildRecoveryAndSave(*this, page), 1);
+    grid->addWidget(GroupBox6, 0, 0);
+    grid->addWidget(sensors, 1, 0);
+    grid->addWidget(voltage, 2, 0);
     grid->setRowStretch(3, 1);
 }

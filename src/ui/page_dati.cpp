@@ -23,6 +23,26 @@ void place(QGridLayout* g, int row, int col, LabeledEdit* e, QLabel* unit = null
     if (unit) g->addWidget(unit, row, col + 1);
 }
 
+// Labelled fields with their units: a column of captions, fields and units.
+QGridLayout* fieldGrid() {
+    auto* g = new QGridLayout;
+    g->setVerticalSpacing(3);
+    g->setHorizontalSpacing(4);
+    g->setColumnStretch(0, 1);
+    g->setColumnMinimumWidth(1, 28);
+    return g;
+}
+
+// Two halves of a group side by side, one under the other where the page is narrow.
+void sideBySide(QWidget* group, const char* name, QGridLayout* first, QGridLayout* second) {
+    auto* frame = new QVBoxLayout(group);
+    auto* halves = build::named(new Columns(group), name);
+    halves->setSpacing(8);
+    halves->addLayout(first, 1);
+    halves->addLayout(second, 1);
+    frame->addWidget(halves);
+}
+
 QLabel* unit(QWidget* parent, const char* name, const QString& text) {
     QLabel* l = build::label(parent, name, text);
     l->setMinimumWidth(28);
@@ -65,11 +85,12 @@ void DatiPageUi::buildDatiPage(QWidget* page) {
     buildCustomer(PannelloDatiCertificato);
     buildDrone(PannelloDatiCertificato);
     buildBattery(PannelloDatiCertificato);
-    grid->addWidget(GruppoCliente, 0, 0);
-    grid->addWidget(GruppoDrone, 0, 1);
+    auto* top = build::named(new Columns(PannelloDatiCertificato), "DatiColumns");
+    top->setSpacing(6);
+    top->addWidget(GruppoCliente, 2);
+    top->addWidget(GruppoDrone, 3);
+    grid->addWidget(top, 0, 0, 1, 2);
     grid->addWidget(GruppoAccessoriDrone, 1, 0, 1, 2);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 3);
 
     PageControl2 = build::named(new QTabWidget(PannelloDatiCertificato), "PageControl2");
     TabSheet10 = build::named(new QWidget, "TabSheet10");
@@ -107,9 +128,6 @@ void DatiPageUi::buildCustomer(QWidget* parent) {
 
 void DatiPageUi::buildDrone(QWidget* parent) {
     GruppoDrone = build::group(parent, "GruppoDrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Drone")));
-    auto* g = new QGridLayout(GruppoDrone);
-    g->setVerticalSpacing(3);
-    g->setHorizontalSpacing(4);
     QWidget* p = GruppoDrone;
     tmarcadrone = field(p, "tmarcadrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Marca")));
     tmodellodrone = field(p, "tmodellodrone", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Modello")));
@@ -136,34 +154,31 @@ void DatiPageUi::buildDrone(QWidget* parent) {
     BottoneCalcola =
         build::button(p, "BottoneCalcola", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Calcola")));
 
+    QGridLayout* left = fieldGrid();
     int row = 0;
-    place(g, row++, 0, tmarcadrone);
-    place(g, row++, 0, tmodellodrone);
-    place(g, row++, 0, tseriale);
-    place(g, row++, 0, tneliche, UMN28);
-    place(g, row++, 0, tdiamin, UMN26);
-    place(g, row++, 0, tdiaeliche, UMN27);
+    place(left, row++, 0, tmarcadrone);
+    place(left, row++, 0, tmodellodrone);
+    place(left, row++, 0, tseriale);
+    place(left, row++, 0, tneliche, UMN28);
+    place(left, row++, 0, tdiamin, UMN26);
+    place(left, row++, 0, tdiaeliche, UMN27);
+    left->setRowStretch(row, 1);
+    QGridLayout* right = fieldGrid();
     row = 0;
-    place(g, row++, 2, tframedia, UMN29);
-    place(g, row++, 2, tframespess, UMN30);
-    place(g, row++, 2, tdiamax, UMN31);
-    place(g, row++, 2, TperditeFrame, UMN32);
-    g->addWidget(lperditeframe, row++, 2, 1, 2);
-    g->addWidget(BottoneCalcola, row, 2, 1, 2, Qt::AlignRight);
+    place(right, row++, 0, tframedia, UMN29);
+    place(right, row++, 0, tframespess, UMN30);
+    place(right, row++, 0, tdiamax, UMN31);
+    place(right, row++, 0, TperditeFrame, UMN32);
+    right->addWidget(lperditeframe, row++, 0, 1, 2);
+    right->addWidget(BottoneCalcola, row, 0, 1, 2, Qt::AlignRight);
     alignLabels(labelsOf({tmarcadrone, tmodellodrone, tseriale, tneliche, tdiamin, tdiaeliche}));
     alignLabels(labelsOf({tframedia, tframespess, tdiamax, TperditeFrame}));
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(2, 1);
-    g->setColumnMinimumWidth(1, 28);
-    g->setRowStretch(6, 1);
+    sideBySide(p, "DroneColumns", left, right);
 }
 
 void DatiPageUi::buildBattery(QWidget* parent) {
     GruppoAccessoriDrone = build::group(parent, "GruppoAccessoriDrone",
                                         QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Batteria")));
-    auto* g = new QGridLayout(GruppoAccessoriDrone);
-    g->setVerticalSpacing(3);
-    g->setHorizontalSpacing(4);
     QWidget* p = GruppoAccessoriDrone;
     tbatttype = field(p, "tbatttype", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Tipo batteria")));
     auto* cells = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Celle")), p);
@@ -194,22 +209,24 @@ void DatiPageUi::buildBattery(QWidget* parent) {
     cellRow->setSpacing(4);
     cellRow->addWidget(cells);
     cellRow->addWidget(nvbatt, 1);
-    place(g, 0, 0, tbatttype);
-    g->addLayout(cellRow, 0, 2);
-    place(g, 0, 4, tcapbattdrone, UMN33);
-    place(g, 0, 6, batteryweight, UMN38);
-    place(g, 1, 0, tbattc, UMN36);
-    place(g, 1, 2, tbattcmax, UMN37);
-    place(g, 1, 4, tvbattdrone, UMN34);
-    place(g, 1, 6, tspuntobattdrone, UMN35);
-    alignLabels(labelsOf({tbatttype, tbattc}));
-    alignLabels(QList<QLabel*>{cells, tbattcmax->label()});
-    alignLabels(labelsOf({tcapbattdrone, tvbattdrone}));
-    alignLabels(labelsOf({batteryweight, tspuntobattdrone}));
-    for (int c = 0; c < 8; c += 2) {
-        g->setColumnStretch(c, 1);
-        g->setColumnMinimumWidth(c + 1, 28);
+    QGridLayout* kind = fieldGrid();
+    place(kind, 0, 0, tbatttype);
+    kind->addLayout(cellRow, 0, 2);
+    place(kind, 1, 0, tbattc, UMN36);
+    place(kind, 1, 2, tbattcmax, UMN37);
+    QGridLayout* ratings = fieldGrid();
+    place(ratings, 0, 0, tcapbattdrone, UMN33);
+    place(ratings, 0, 2, batteryweight, UMN38);
+    place(ratings, 1, 0, tvbattdrone, UMN34);
+    place(ratings, 1, 2, tspuntobattdrone, UMN35);
+    // The halves' columns line up whether they stand side by side or one under the other.
+    alignLabels(labelsOf({tbatttype, tbattc, tcapbattdrone, tvbattdrone}));
+    alignLabels(QList<QLabel*>{cells, tbattcmax->label(), batteryweight->label(), tspuntobattdrone->label()});
+    for (QGridLayout* g : {kind, ratings}) {
+        g->setColumnStretch(2, 1);
+        g->setColumnMinimumWidth(3, 28);
     }
+    sideBySide(p, "BatteriaColumns", kind, ratings);
 }
 
 void DatiPageUi::buildPhotos(QWidget* tab) {
@@ -230,7 +247,7 @@ void DatiPageUi::buildPhotos(QWidget* tab) {
     Image4 = build::label(Glistafoto, "Image4", QString());
     Image4->setFrameShape(QFrame::StyledPanel);
     Image4->setAlignment(Qt::AlignCenter);
-    Image4->setMinimumSize(320, 240);
+    Image4->setMinimumSize(200, 150);
     Image4->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     row->addWidget(ListaFoto, 0, Qt::AlignTop);
     row->addWidget(Image4, 1);
@@ -317,9 +334,14 @@ void DatiPageUi::buildWiring(QWidget* tab) {
     setWidths(BomDrone, {96, 100, 100, 80});
     fitRows(BomDrone);
 
-    grid->addWidget(GruppoCaviBatteria, 0, 0);
-    grid->addWidget(GruppoCaviBatteria1, 1, 0);
-    grid->addWidget(BomDrone, 0, 1, 2, 1, Qt::AlignTop);
-    grid->setRowStretch(2, 1);
-    grid->setColumnStretch(1, 1);
+    auto* resistances = new QVBoxLayout;
+    resistances->addWidget(GruppoCaviBatteria);
+    resistances->addWidget(GruppoCaviBatteria1);
+    resistances->addStretch(1);
+    auto* blocks = build::named(new Columns(tab), "DettaglioColumns");
+    blocks->setSpacing(6);
+    blocks->addLayout(resistances);
+    blocks->addWidget(BomDrone, 1, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(blocks, 0, 0);
+    grid->setRowStretch(1, 1);
 }

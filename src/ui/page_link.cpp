@@ -76,7 +76,7 @@ void fitGrid(StringGrid* g, const QList<int>& widths) {
 } // namespace
 
 void LinkPageUi::buildLinkPage(QWidget* page) {
-    auto* row = new QHBoxLayout(page);
+    auto* row = new QVBoxLayout(page);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(12);
 
@@ -122,7 +122,10 @@ void LinkPageUi::buildLinkPage(QWidget* page) {
     params->addLayout(buttons);
     params->addStretch(1);
 
-    row->addWidget(GroupBox2, 0, Qt::AlignTop);
-    row->addWidget(GroupBox3, 0, Qt::AlignTop);
+    auto* blocks = build::named(new Columns(page), "LinkColumns");
+    blocks->setSpacing(12);
+    blocks->addWidget(GroupBox2, 0, Qt::AlignTop | Qt::AlignLeft);
+    blocks->addWidget(GroupBox3, 0, Qt::AlignTop | Qt::AlignLeft);
+    row->addWidget(blocks, 0, Qt::AlignTop | Qt::AlignLeft);
     row->addStretch(1);
 }

@@ -78,7 +78,7 @@ void MisurePageUi::buildMisurePage(QWidget* page) {
     box->addWidget(Panel9);
     auto* g = new QGridLayout(Panel9);
     g->setContentsMargins(6, 6, 6, 6);
-    g->setHorizontalSpacing(12);
+    g->setHorizontalSpacing(8);
     g->setVerticalSpacing(4);
 
     tmisdata = field(Panel9, "tmisdata", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Data")), true);

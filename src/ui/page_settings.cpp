@@ -151,8 +151,11 @@ void SettingsPageUi::buildSettingsPage(QWidget* page) {
     right->addWidget(GruppoServer);
     right->addStretch(1);
 
-    grid->addWidget(GruppoConfigurazioneBanco, 0, 0);
-    grid->addLayout(right, 0, 1);
+    auto* top = build::named(new Columns(page), "SettingsColumns");
+    top->setSpacing(6);
+    top->addWidget(GruppoConfigurazioneBanco, 1);
+    top->addLayout(right, 1);
+    grid->addWidget(top, 0, 0, 1, 2);
     grid->addWidget(PathFilesCertificati, 1, 0, 1, 2);
     grid->addWidget(NomeFileCertificato, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);

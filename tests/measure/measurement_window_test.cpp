@@ -137,8 +137,8 @@ TEST_F(MeasurementWindow, MarkersMoveWithTiltAndUnbalance) {
     feed(r);
     EXPECT_EQ(w.ui.bolla->pos(), QPoint(198, 254));
     EXPECT_EQ(w.ui.bolla2->pos(), QPoint(188, 244));
-    EXPECT_EQ(w.ui.bolla1->pos(), QPoint(610, 515));
-    r.accelX = 40; // 20 degrees: pinned to the edge
+    EXPECT_EQ(w.ui.rosa->markerAt(), QPoint(610, 515)); // in the rose's pixels, whatever its scale
+    r.accelX = 40;                                      // 20 degrees: pinned to the edge
     feed(r);
     EXPECT_EQ(w.ui.bolla->pos().x(), 248);
 }

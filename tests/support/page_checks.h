@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/window_fixture.h"
+#include "ui/art/rose_view.h"
 
 namespace page_checks {
 
@@ -34,7 +35,8 @@ enum class Kind {
     Chart,
     Radio,
     Shape,
-    List
+    List,
+    Rose
 };
 enum class Access { Any, ReadOnly, Editable };
 
@@ -76,6 +78,8 @@ inline bool hasKind(QWidget* w, Kind k) {
         return qobject_cast<Shape*>(w);
     case Kind::List:
         return qobject_cast<QListWidget*>(w);
+    case Kind::Rose:
+        return qobject_cast<RoseView*>(w);
     }
     return false;
 }

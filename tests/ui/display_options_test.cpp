@@ -30,7 +30,8 @@ TEST_F(DisplayOptionsTest, F6GoesRoundTheThreeLayouts) {
         EXPECT_EQ(w.ui.SKMEASURES->isVisibleTo(&w), s.values);
         EXPECT_EQ(w.ui.PageControl1->isVisibleTo(&w), s.pages);
     }
-    EXPECT_EQ(w.ui.content->minimumWidth(), MainUi::designWidth);
+    // Back to the full layout: no narrow minimum is left behind.
+    EXPECT_EQ(w.ui.content->minimumWidth(), 0);
 }
 
 TEST_F(DisplayOptionsTest, HintTurnsToolTipsOffAndOn) {

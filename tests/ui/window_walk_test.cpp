@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTabWidget>
 
@@ -310,13 +314,64 @@ TEST_F(WindowWalk, LabelledFieldsAreNamedByTheirCaptions) {
     }
 }
 
-TEST_F(WindowWalk, FitsTheDesignSizeAndScrollsOnSmallScreens) {
+// Controls that a layout squeezed below their smallest size are cut: their text or frame is lost.
+QStringList squeezed(QWidget* page) {
+    QStringList cut;
+    for (QWidget* c : page->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(page) || c->objectName().isEmpty() ||
+            c->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+            continue;
+        if (!qobject_cast<LabeledEdit*>(c) && !qobject_cast<QAbstractButton*>(c) &&
+            !qobject_cast<QGroupBox*>(c) && !qobject_cast<QTableView*>(c))
+            continue;
+        const QSize least = c->minimumSizeHint().expandedTo(c->minimumSize());
+        if (c->width() < least.width() || c->height() < least.height())
+            cut << QStringLiteral("%1 %2x%3 < %4x%5")
+                       .arg(c->objectName())
+                       .arg(c->width())
+                       .arg(c->height())
+                       .arg(least.width())
+                       .arg(least.height());
+    }
+    return cut;
+}
+
+// A laptop's screen holds the live columns and every page, in both languages, without the window
+// scrolling: pages lay their blocks one under the other and scroll within themselves, and nothing
+// is squeezed below its size. Only a smaller screen makes the window scroll.
+TEST_F(WindowWalk, FitsALaptopScreenAndScrollsOnlyOnSmallerOnes) {
     TFSkytorq& w = start();
-    EXPECT_GE(w.ui.content->minimumWidth(), 1700);
-    EXPECT_EQ(w.ui.scroll->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    w.resize(1366, 768);
-    w.ui.scroll->resize(1366, 700);
-    EXPECT_GT(w.ui.scroll->horizontalScrollBar()->maximum(), 0);
+    for (int i = 0; i < w.ui.PageControl1->count(); ++i)
+        w.ui.PageControl1->setTabVisible(i, true);
+    // The window follows the test screen's size; its content is laid out in a frame of the laptop's.
+    QScrollArea laptop;
+    laptop.setWidgetResizable(true);
+    laptop.setFrameShape(QFrame::NoFrame);
+    laptop.setWidget(w.ui.scroll->takeWidget());
+    const int bars = 30 + w.menuBar()->sizeHint().height() + w.statusBar()->sizeHint().height();
+    laptop.resize(1366, 768 - bars);
+    laptop.show();
+    for (QAction* language : {w.ui.MenuItem4, w.ui.MenuItem3}) {
+        language->trigger();
+        SCOPED_TRACE(language->text().toStdString());
+        for (int i = 0; i < w.ui.PageControl1->count(); ++i) {
+            QWidget* page = w.ui.PageControl1->widget(i);
+            SCOPED_TRACE(page->objectName().toStdString());
+            w.ui.PageControl1->setCurrentIndex(i);
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();
+            EXPECT_EQ(laptop.horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(laptop.verticalScrollBar()->maximum(), 0);
+            if (auto* own = page->findChild<QScrollArea*>(page->objectName() + QLatin1String("Scroll"))) {
+                EXPECT_EQ(own->horizontalScrollBar()->maximum(), 0);
+            }
+            EXPECT_TRUE(squeezed(page).isEmpty()) << squeezed(page).join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    laptop.resize(1024, 600 - bars);
+    QApplication::processEvents();
+    EXPECT_GT(laptop.horizontalScrollBar()->maximum(), 0);
+    w.ui.scroll->setWidget(laptop.takeWidget());
 }
 
 // The columns and pages of several areas: every field is announced by what it shows.

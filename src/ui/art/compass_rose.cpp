@@ -107,9 +107,14 @@ void drawAxisNames(QPainter& p) {
 } // namespace
 
 QImage compassRose() {
-    QImage image(CompassRose::size, QImage::Format_ARGB32_Premultiplied);
+    return compassRose(CompassRose::size, 1.0);
+}
+
+QImage compassRose(QSize size, double scale) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     drawDisc(p);

@@ -17,5 +17,7 @@ struct CompassRose {
 };
 
 QImage compassRose();
+// The same rose drawn `scale` times as large onto an image of `size`.
+QImage compassRose(QSize size, double scale);
 
 } // namespace art

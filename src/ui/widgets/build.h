@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/widgets/columns.h"
 #include "ui/widgets/labeled_edit.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/shape.h"
