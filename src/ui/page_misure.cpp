@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -121,14 +122,27 @@ void MisurePageUi::buildMisurePage(QWidget* page) {
     noiseMax->addWidget(Rumore1, 1);
     noiseMax->addWidget(UMN41);
 
-    g->addWidget(tmisdata, 0, 0);
-    g->addWidget(tmisora, 0, 1);
-    g->addWidget(Autonomia1, 0, 2);
-    g->addLayout(noise, 1, 0);
-    g->addLayout(noiseMax, 1, 1);
-    g->addLayout(frameRow, 1, 2);
-    g->addWidget(tmisnota, 2, 0, 1, 3);
-    g->addWidget(Button1, 0, 3, 3, 1, Qt::AlignCenter);
-    for (int c = 0; c < 3; ++c)
-        g->setColumnStretch(c, 1);
+    // The date, time and endurance always show whole: on a narrow page their three columns stand
+    // one under the other.
+    for (LabeledEdit* e : {tmisdata, tmisora, Autonomia1}) {
+        const QFontMetrics m(e->edit()->font());
+        e->edit()->setMinimumWidth(m.horizontalAdvance(QStringLiteral("00 Mmm 0000")) + 12);
+    }
+    auto* columns = build::named(new Columns(Panel9), "Panel9Columns");
+    columns->setSpacing(8);
+    const std::pair<LabeledEdit*, QLayout*> pairs[] = {
+        {tmisdata, noise}, {tmisora, noiseMax}, {Autonomia1, frameRow}};
+    for (const auto& [top, bottom] : pairs) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(4);
+        column->addWidget(top);
+        column->addLayout(bottom);
+        columns->addLayout(column, 1);
+    }
+    auto* note = new QHBoxLayout;
+    note->setSpacing(8);
+    note->addWidget(tmisnota, 1);
+    note->addWidget(Button1);
+    g->addWidget(columns, 0, 0);
+    g->addLayout(note, 1, 0);
 }
