@@ -53,7 +53,7 @@ void Measurement::attach(QWidget* window) {
         if (w && std::find(liveWidgets_.begin(), liveWidgets_.end(), w) == liveWidgets_.end()) {
             liveWidgets_.push_back(w);
             appearWatcher_->watch(w);
-            // A value redrawn 25 times a second paints its own background, so what lies beneath it
+            // A value redrawn with every showing paints its own background, so what lies beneath it
             // (the compass, a group's frame) is not painted again each time.
             if (t.edit) t.edit->setAutoFillBackground(true);
             // Numbers and short captions need no text shaping (no ligatures; kerning is cosmetic in
@@ -99,7 +99,7 @@ void Measurement::attach(QWidget* window) {
     lastFrames_ = new QTimer(window);
     lastFrames_->setObjectName(QStringLiteral("lastFrames"));
     lastFrames_->setSingleShot(true);
-    lastFrames_->setInterval(2 * 1000 / kShowRate);
+    lastFrames_->setInterval(kShowEveryMs);
     QObject::connect(lastFrames_, &QTimer::timeout, window, [this] { showLastFrames(); });
 
     readFieldsNow();
@@ -194,8 +194,8 @@ void Measurement::showLastFrames() {
 bool Measurement::timeToShow() const {
     // While the head sends no faster than a person reads, every frame shows; faster, a frame shows
     // when a showing's time has passed since the last one.
-    if (bench_.link.CSPEED <= kShowRate) return true;
-    return s_.clock->monotonicMs() - shownAtMs_ >= 1000 / kShowRate;
+    if (bench_.link.CSPEED <= 1000 / kShowEveryMs) return true;
+    return s_.clock->monotonicMs() - shownAtMs_ >= kShowEveryMs;
 }
 
 void Measurement::showLive() {

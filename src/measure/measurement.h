@@ -49,10 +49,12 @@ public:
 
     // One conversion cycle over the averaged channels, shown in the window. Every frame moves the
     // data, decides alarms, beeps and history rows; the live texts and markers reach the controls
-    // at most kShowRate times a second by the monotonic clock (every frame while the head sends no
-    // faster), since a person reads no faster and painting is most of what a frame costs.
+    // at most once every kShowEveryMs by the monotonic clock (every frame while the head sends no
+    // faster). Painting is most of what a frame costs, and a person gains nothing from more: a
+    // digit that changes more often than about ten times a second cannot be read, and a change
+    // shown within a tenth of a second looks immediate.
     void Interprete();
-    static constexpr int kShowRate = 25;
+    static constexpr int kShowEveryMs = 80;
     // Once a second: with no frame for kSilenceMs the live values grey and the status says so;
     // the next frame brings them back.
     void checkSilence();

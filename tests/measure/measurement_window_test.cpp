@@ -267,13 +267,14 @@ TEST_F(MeasurementWindow, OnlyChangedTextsAreWrittenUntilAnotherWriterAsksForAll
     EXPECT_EQ(live(3), "247");
 }
 
-TEST_F(MeasurementWindow, AtTheFullLineRateTextsAreShownAtMost25TimesASecond) {
+TEST_F(MeasurementWindow, AtTheFullLineRateTextsAreShownOnceAShowingsTimeHasPassed) {
     TFSkytorq& w = startBench();
     feed(Reading{});
     w.bench.link.CSPEED = 90;
-    // Frames 11 ms apart, as at 90 frames a second: every 4th one is 40 ms after the last showing.
+    // Frames come faster than showings; the clock steps a quarter of a showing's time a frame, so
+    // every 4th frame is due.
     const auto feedAt90 = [&](const Reading& reading) {
-        ts.clock.monotonic += 11;
+        ts.clock.monotonic += Measurement::kShowEveryMs / 4;
         feed(reading);
     };
     Reading r;
@@ -384,20 +385,20 @@ TEST_F(MeasurementWindow, ASnapshotTakenBeforeItsColumnIsWrittenNeverLandsAfterI
     r.currentCount = 30000; // a new maximum, between two showings
     feedAt(11, r);
     QTest::mouseClick(w.ui.frz3, Qt::LeftButton); // Clean
-    feedAt(40, Reading{});
+    feedAt(Measurement::kShowEveryMs, Reading{});
     EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "");
 
     r.currentCount = 35000;
     feedAt(11, r);
     w.record.MenuNewWorkClick(); // clears the columns and the maxima
-    feedAt(40, Reading{});
+    feedAt(Measurement::kShowEveryMs, Reading{});
     EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "20,0") << "the new work's first maximum, not 35 A from before";
 
     r.currentCount = 40000;
     feedAt(11, r);
     w.ui.SKMEASURES->setCell(3, 2, "16,0"); // a record's maximum, as its load leaves it
     w.bench.record.loadedShown = true;
-    feedAt(40, Reading{});
+    feedAt(Measurement::kShowEveryMs, Reading{});
     EXPECT_EQ(w.ui.SKMEASURES->cell(3, 2), "16,0");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a grid's plain text cells itself: the background, then the text laid out once per distinct
 // text and font and kept. The style's own drawing lays every cell's text out twice each time it is
-// painted, and the live grids repaint their changed cells 25 times a second. Cells with anything
+// painted, and the live grids repaint their changed cells with every showing. Cells with anything
 // more (a selection, focus, an icon, a check box, a text wider than the cell) are the style's.
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 // Fusion, except that the panels and frames of line edits are painted once per size, colours and
 // state and then copied. Fusion draws them as antialiased rounded rectangles, and the live
-// displays repaint 25 times a second; a copy of the same pixels costs a fraction of drawing them
+// displays repaint with every showing; a copy of the same pixels costs a fraction of drawing them
 // again. Only for Fusion, which draws them from the style option alone, without animations.
 
 #include <QHash>
