@@ -195,7 +195,10 @@ bool Measurement::timeToShow() const {
     // While the head sends no faster than a person reads, every frame shows; faster, a frame shows
     // when a showing's time has passed since the last one.
     if (bench_.link.CSPEED <= 1000 / kShowEveryMs) return true;
-    return s_.clock->monotonicMs() - shownAtMs_ >= kShowEveryMs;
+    // The frame nearest the due time shows: waiting for the first one past it would let a stream
+    // a little faster than the showings show only every other frame.
+    const int64_t halfFrameMs = 500 / bench_.link.CSPEED;
+    return s_.clock->monotonicMs() - shownAtMs_ + halfFrameMs >= kShowEveryMs;
 }
 
 void Measurement::showLive() {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int markerSize = 18;
 
-// Large read-only display; it sits in a corner of the page, outside the rose's outer ring.
+// Large read-only display; it sits in a corner of the page, where the round rose leaves room.
 LabeledEdit* display(QWidget* parent, const char* name, const QString& caption, Qt::Alignment corner) {
     LabeledEdit* e = build::edit(parent, name, caption, QString(), LabeledEdit::LabelAt::Above);
     e->setReadOnly(true);

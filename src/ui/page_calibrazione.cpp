@@ -180,9 +180,11 @@ void buildArmCells(CalibrazionePageUi& ui, QWidget* page) {
     ui.ListBox1->addItems(steps);
     ui.ListBox1->setWordWrap(true);
     ui.ListBox1->setAccessibleName(QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Procedura di calibrazione")));
-    ui.ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The steps ask for the width of their longest line: beside the table only where it fits,
+    // under it otherwise, and a line still too long scrolls rather than being cut.
+    ui.ListBox1->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    ui.ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui.ListBox1->setFixedHeight(g->height());
-    ui.ListBox1->setMinimumWidth(320);
     blocks->addWidget(ui.ListBox1, 1);
 }
 
@@ -351,7 +353,10 @@ void CalibrazionePageUi::buildCalibrazionePage(QWidget* page) {
     auto* voltage = build::named(new Columns(page), "CalibrazioneTensione");
     voltage->setSpacing(10);
     voltage->addWidget(GroupBox8, 1);
-    voltage->addWidget(buildRecoveryAndSave(*this, page), 1);
+    QWidget* recovery = buildRecoveryAndSave(*this, page);
+    voltage->addWidget(recovery, 1);
+    // The two rows stand side by side or stack together, so that their halves line up.
+    sensors->decideWith(voltage);
     grid->addWidget(GroupBox6, 0, 0);
     grid->addWidget(sensors, 1, 0);
     grid->addWidget(voltage, 2, 0);

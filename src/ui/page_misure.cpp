@@ -99,16 +99,9 @@ void MisurePageUi::buildMisurePage(QWidget* page) {
         field(Panel9, "tmisnota", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Nota dell'operatore")), false);
     Button1 = build::button(Panel9, "Button1", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Grafici")));
 
-    // Captions of one column line up on the longest.
-    for (auto column : {std::initializer_list<QLabel*>{tmisdata->label(), Rumore->label(), tmisnota->label()},
-                        std::initializer_list<QLabel*>{tmisora->label(), Rumore1->label()},
-                        std::initializer_list<QLabel*>{Autonomia1->label(), frameLabel}}) {
-        int w = 0;
-        for (QLabel* l : column)
-            w = std::max(w, l->sizeHint().width());
-        for (QLabel* l : column)
-            l->setFixedWidth(w);
-    }
+    // The captions line up on the longest, whether the columns stand side by side or stack.
+    build::alignLabels({tmisdata->label(), Rumore->label(), tmisnota->label(), tmisora->label(),
+                        Rumore1->label(), Autonomia1->label(), frameLabel});
     auto* frameRow = new QHBoxLayout;
     frameRow->setSpacing(4);
     frameRow->addWidget(frameLabel);

@@ -273,6 +273,7 @@ TEST_F(MeasurementWindow, AtTheFullLineRateTextsAreShownOnceAShowingsTimeHasPass
     w.bench.link.CSPEED = 90;
     // Frames come faster than showings; the clock steps a quarter of a showing's time a frame, so
     // every 4th frame is due.
+    static_assert(Measurement::kShowEveryMs % 4 == 0);
     const auto feedAt90 = [&](const Reading& reading) {
         ts.clock.monotonic += Measurement::kShowEveryMs / 4;
         feed(reading);
@@ -370,6 +371,30 @@ TEST_F(MeasurementWindow, AFieldThatIsNotANumberIsReportedOnceAndTheCycleGoesOn)
     feed(Reading{});
     EXPECT_EQ(w.ui.StatusBar1->panelText(3), "Field Spring K: \"abc\" is not a number, 0 is used");
     w.Lingua(0);
+}
+
+// A stream a little faster than the showings shows every frame: the frame nearest the due time
+// shows, not only the first one past it (which would be every other frame here). A stream no
+// faster than the showings shows every frame whenever it comes.
+TEST_F(MeasurementWindow, AStreamJustFasterThanTheShowingsShowsEveryFrame) {
+    TFSkytorq& w = startBench();
+    feed(Reading{});
+    const struct {
+        uint16_t rate;
+        int64_t stepMs;
+    } streams[] = {{1000 / Measurement::kShowEveryMs + 1, 1000 / (1000 / Measurement::kShowEveryMs + 1)},
+                   {1000 / Measurement::kShowEveryMs, 1}};
+    Reading r;
+    for (const auto& s : streams) {
+        SCOPED_TRACE(s.rate);
+        w.bench.link.CSPEED = s.rate;
+        for (int volts = 11; volts <= 14; ++volts) {
+            r.voltCount = volts * 1000;
+            ts.clock.monotonic += s.stepMs;
+            feed(r);
+            EXPECT_EQ(live(1), QStringLiteral("%1,0").arg(volts));
+        }
+    }
 }
 
 // A snapshot waiting for its showing belongs to the columns as they were when it was taken.

@@ -27,6 +27,14 @@ struct Page {
         frame->addStretch(1);
         columns->setSpacing(10);
     }
+    // 200x50 and 240x80, each at its own size.
+    std::pair<QWidget*, QWidget*> twoBlocks() {
+        QWidget* a = block(columns, 200, 50);
+        QWidget* b = block(columns, 240, 80);
+        columns->addWidget(a, 0, Qt::AlignTop | Qt::AlignLeft);
+        columns->addWidget(b, 0, Qt::AlignTop | Qt::AlignLeft);
+        return {a, b};
+    }
     void resize(int width) {
         page.show(); // widgets learn their size when shown
         page.resize(width, 1000);
@@ -45,10 +53,7 @@ bool oneUnderTheOther(const QWidget* a, const QWidget* b) {
 
 TEST(Columns, StandSideBySideWhileTheWidthHoldsThemAndStackOtherwise) {
     Page p;
-    QWidget* a = block(p.columns, 200, 50);
-    QWidget* b = block(p.columns, 240, 80);
-    p.columns->addWidget(a, 0, Qt::AlignTop | Qt::AlignLeft);
-    p.columns->addWidget(b, 0, Qt::AlignTop | Qt::AlignLeft);
+    auto [a, b] = p.twoBlocks();
     EXPECT_EQ(p.columns->sideBySideWidth(), 200 + 10 + 240);
     // The page may shrink to the widest block alone.
     EXPECT_EQ(p.columns->minimumSizeHint().width(), 240);
@@ -65,6 +70,42 @@ TEST(Columns, StandSideBySideWhileTheWidthHoldsThemAndStackOtherwise) {
         EXPECT_EQ(s.stacked ? oneUnderTheOther(a, b) : sideBySide(a, b), true);
         EXPECT_EQ(p.columns->minimumSizeHint().height(), s.height);
         EXPECT_GE(p.columns->height(), s.height);
+    }
+}
+
+// A block that grows or shrinks at the same page width (new captions after a language switch)
+// rearranges the columns too.
+TEST(Columns, ABlockThatChangesItsWidthRearrangesThem) {
+    Page p;
+    auto [a, b] = p.twoBlocks();
+    p.resize(500);
+    ASSERT_FALSE(p.columns->stacked());
+    b->setFixedWidth(320);
+    p.resize(500);
+    EXPECT_TRUE(p.columns->stacked());
+    EXPECT_TRUE(oneUnderTheOther(a, b));
+    b->setFixedWidth(240);
+    p.resize(500);
+    EXPECT_FALSE(p.columns->stacked());
+    EXPECT_TRUE(sideBySide(a, b));
+}
+
+// Two rows whose halves line up stand side by side or stack together, by the wider one's needs.
+TEST(Columns, RowsThatDecideTogetherStackTogether) {
+    Page p;
+    auto* second = new Columns;
+    second->setSpacing(10);
+    p.frame->insertWidget(1, second);
+    p.columns->addWidget(block(p.columns, 200, 50));
+    p.columns->addWidget(block(p.columns, 240, 50));
+    second->addWidget(block(second, 300, 50));
+    second->addWidget(block(second, 290, 50));
+    p.columns->decideWith(second);
+    for (const auto& [width, stacked] : {std::pair{500, true}, std::pair{599, true}, std::pair{600, false}}) {
+        SCOPED_TRACE(width);
+        p.resize(width);
+        EXPECT_EQ(p.columns->stacked(), stacked);
+        EXPECT_EQ(second->stacked(), stacked);
     }
 }
 

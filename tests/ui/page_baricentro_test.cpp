@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QLineF>
 
 #include "support/page_checks.h"
@@ -63,6 +64,24 @@ TEST_F(PageBaricentro, MarkersStayOnTheirPicturesOverTheirWholeRange) {
     for (QObject* o : w.ui.rosa->children())
         if (o->isWidgetType()) stack << static_cast<QWidget*>(o);
     EXPECT_EQ(stack.last(), w.ui.bolla1);
+}
+
+// A rose resized by its page carries the marker along to the same point of the rose.
+TEST(RoseViewAlone, TheMarkerFollowsTheRoseWhenThePageResizesIt) {
+    RoseView rose;
+    auto* marker = new QWidget(&rose);
+    marker->resize(18, 18);
+    rose.setMarker(marker);
+    rose.resize(art::CompassRose::size);
+    rose.show();
+    rose.placeMarker({610, 515});
+    for (const QSize size : {QSize(596, 640), QSize(1100, 900), QSize(420, 420)}) {
+        SCOPED_TRACE(size.width());
+        rose.resize(size);
+        QApplication::processEvents();
+        const QPointF centre = rose.toView(QPointF(610 + 9, 515 + 9));
+        EXPECT_LE(QLineF(QRectF(marker->geometry()).center(), centre).length(), 1.0);
+    }
 }
 
 } // namespace

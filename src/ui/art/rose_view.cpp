@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QLayout>
 #include <QPainter>
 
 #include "ui/art/compass_rose.h"
@@ -38,7 +39,9 @@ QSize RoseView::sizeHint() const {
 }
 
 QSize RoseView::minimumSizeHint() const {
-    return art::CompassRose::size / 3;
+    // The large displays in its corners must never overlap each other.
+    const QSize displays = layout() ? layout()->totalMinimumSize() : QSize();
+    return (art::CompassRose::size / 3).expandedTo(displays);
 }
 
 void RoseView::paintEvent(QPaintEvent*) {

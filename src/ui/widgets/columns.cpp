@@ -1,5 +1,7 @@
 #include "ui/widgets/columns.h"
 
+#include <algorithm>
+#include <QEvent>
 #include <QResizeEvent>
 
 namespace {
@@ -38,6 +40,11 @@ void Columns::setSpacing(int pixels) {
     box_->setSpacing(pixels);
 }
 
+void Columns::decideWith(Columns* other) {
+    peers_.push_back(other);
+    other->peers_.push_back(this);
+}
+
 bool Columns::stacked() const {
     return box_->direction() == QBoxLayout::TopToBottom;
 }
@@ -72,8 +79,21 @@ void Columns::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+bool Columns::event(QEvent* event) {
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        arrangeFor(width());
+        for (Columns* peer : peers_)
+            peer->arrangeFor(peer->width());
+    }
+    return done;
+}
+
 void Columns::arrangeFor(int width) {
-    const auto direction = width >= sideBySideWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    int needed = sideBySideWidth();
+    for (const Columns* peer : peers_)
+        needed = std::max(needed, peer->sideBySideWidth());
+    const auto direction = width >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (direction == box_->direction()) return;
     box_->setDirection(direction);
     // The height needed changes with the arrangement: the page around must know.
