@@ -81,9 +81,10 @@ void DisplayOptions::VistaRidottaClick() {
     left->setVisible(next != 1);
     middle->setVisible(next != 1);
     ui_.PageControl1->setVisible(next != 2);
-    const int width = next == 0 ? MainUi::designWidth : next == 1 ? 870 : 764;
-    // The full layout has no minimum of its own: its columns and pages fit a laptop's screen.
-    ui_.content->setMinimumWidth(next == 0 ? 0 : width);
+    // The narrow layouts keep their width; the full one has no minimum of its own, since its
+    // columns and pages fit a laptop's screen.
+    const int width = next == 1 ? 870 : next == 2 ? 764 : 0;
+    ui_.content->setMinimumWidth(width);
     QFont f = ui_.PannelloAttesa->font();
     f.setPixelSize(next == 0 ? 23 : 15);
     ui_.PannelloAttesa->setFont(f);

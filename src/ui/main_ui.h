@@ -64,8 +64,5 @@ struct MainUi : MenuUi,
     // One room of the window, for a handler that works in it.
     template <class Room> Room& room() { return *this; }
 
-    static constexpr int designWidth = 1717;
-    static constexpr int designHeight = 935;
-
     void build(QMainWindow* window);
 };

@@ -109,14 +109,8 @@ void AdcPageUi::buildAdcPage(QWidget* page) {
     grid->addLayout(linkRow, 0, 0, 1, 2);
     auto* blocks = build::named(new Columns(page), "AdcColumns");
     blocks->setSpacing(12);
-    auto* raw = new QVBoxLayout;
-    raw->addWidget(SKMEASURES1, 0, Qt::AlignLeft);
-    raw->addStretch(1);
-    blocks->addLayout(raw);
-    auto* weighing = new QVBoxLayout;
-    weighing->addWidget(Panel7, 0, Qt::AlignLeft);
-    weighing->addStretch(1);
-    blocks->addLayout(weighing);
+    blocks->addWidget(SKMEASURES1, 0, Qt::AlignTop | Qt::AlignLeft);
+    blocks->addWidget(Panel7, 0, Qt::AlignTop | Qt::AlignLeft);
     grid->addWidget(blocks, 1, 0, 1, 2, Qt::AlignTop | Qt::AlignLeft);
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(2, 1);

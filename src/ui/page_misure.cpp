@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <QBoxLayout>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -77,10 +76,9 @@ void MisurePageUi::buildMisurePage(QWidget* page) {
 
     Panel9 = build::panel(page, "Panel9");
     box->addWidget(Panel9);
-    auto* g = new QGridLayout(Panel9);
+    auto* g = new QVBoxLayout(Panel9);
     g->setContentsMargins(6, 6, 6, 6);
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(4);
+    g->setSpacing(4);
 
     tmisdata = field(Panel9, "tmisdata", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Data")), true);
     tmisora = field(Panel9, "tmisora", QStringLiteral(QT_TRANSLATE_NOOP("Skytorq", "Ora")), true);
@@ -136,6 +134,6 @@ void MisurePageUi::buildMisurePage(QWidget* page) {
     note->setSpacing(8);
     note->addWidget(tmisnota, 1);
     note->addWidget(Button1);
-    g->addWidget(columns, 0, 0);
-    g->addLayout(note, 1, 0);
+    g->addWidget(columns);
+    g->addLayout(note);
 }
